@@ -1,0 +1,2 @@
+export { VERSION } from './version';
+export { UserError, fail, messageOf } from './fail';

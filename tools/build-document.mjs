@@ -1,0 +1,47 @@
+// Builds the one-file application: bundles the program, then inlines it, the
+// style sheet and the page icon into the envelope. The same sources always give
+// the same bytes, since the launcher rewrites the deployed copy only when they differ.
+import { build } from 'esbuild';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { resolve } from 'node:path';
+
+const root = resolve(import.meta.dirname, '..');
+const at = (p) => resolve(root, p);
+
+export const version = readFileSync(at('VERSION'), 'utf8').trim();
+
+export async function bundle() {
+  const out = await build({
+    entryPoints: [at('document/src/main.ts')],
+    bundle: true,
+    write: false,
+    format: 'iife',
+    platform: 'browser',
+    target: ['chrome110'],
+    minify: true,
+    legalComments: 'none',
+    charset: 'ascii',
+    define: { __TOOL_VERSION__: JSON.stringify(version) },
+    logLevel: 'warning',
+  });
+  // Inside an inline script "</script" would end it early.
+  return out.outputFiles[0].text.replace(/<\/(script)/gi, '<\\/$1');
+}
+
+async function main() {
+  execFileSync(process.execPath, [at('tools/icons.mjs'), at('build/icons')], { stdio: 'inherit' });
+  const icon = 'data:image/png;base64,' + readFileSync(at('build/icons/icon-96.png')).toString('base64');
+  const style = readFileSync(at('document/style.css'), 'utf8').trim();
+  const script = (await bundle()).trim();
+  const html = readFileSync(at('document/envelope.html'), 'utf8')
+    // A function replacement keeps "$" in the inlined text literal.
+    .replace('@@ICON@@', () => icon)
+    .replace('@@STYLE@@', () => style)
+    .replace('@@SCRIPT@@', () => script);
+  mkdirSync(at('dist'), { recursive: true });
+  writeFileSync(at('dist/quelta-dm32-channel-manager.html'), html);
+  console.log(`dist/quelta-dm32-channel-manager.html: ${html.length.toLocaleString('en')} bytes`);
+}
+
+if (process.argv[1] && resolve(process.argv[1]) === resolve(import.meta.filename)) await main();

@@ -1,0 +1,10 @@
+import { readFileSync } from 'node:fs';
+import { defineConfig } from 'vitest/config';
+
+export default defineConfig({
+  define: { __TOOL_VERSION__: JSON.stringify(readFileSync('VERSION', 'utf8').trim()) },
+  test: {
+    include: ['document/src/**/*.test.ts', 'tools/**/*.test.ts'],
+    environment: 'node',
+  },
+});

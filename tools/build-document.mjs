@@ -11,9 +11,9 @@ const at = (p) => resolve(root, p);
 
 export const version = readFileSync(at('VERSION'), 'utf8').trim();
 
-export async function bundle() {
+export async function bundle(entry = at('document/src/main.ts')) {
   const out = await build({
-    entryPoints: [at('document/src/main.ts')],
+    entryPoints: [entry],
     bundle: true,
     write: false,
     format: 'iife',
@@ -29,19 +29,24 @@ export async function bundle() {
   return out.outputFiles[0].text.replace(/<\/(script)/gi, '<\\/$1');
 }
 
-async function main() {
+/** The whole page for a program entry: envelope, style sheet, icon and script in one text. */
+export async function assemble(entry) {
   execFileSync(process.execPath, [at('tools/icons.mjs'), at('build/icons')], { stdio: 'inherit' });
   const icon = 'data:image/png;base64,' + readFileSync(at('build/icons/icon-96.png')).toString('base64');
   const style = readFileSync(at('document/style.css'), 'utf8').trim();
-  const script = (await bundle()).trim();
-  const html = readFileSync(at('document/envelope.html'), 'utf8')
+  const script = (await bundle(entry)).trim();
+  return readFileSync(at('document/envelope.html'), 'utf8')
     // A function replacement keeps "$" in the inlined text literal.
     .replace('@@ICON@@', () => icon)
     .replace('@@STYLE@@', () => style)
     .replace('@@SCRIPT@@', () => script);
+}
+
+async function main() {
+  const html = await assemble();
   mkdirSync(at('dist'), { recursive: true });
   writeFileSync(at('dist/quelta-dm32-channel-manager.html'), html);
-  console.log(`dist/quelta-dm32-channel-manager.html: ${html.length.toLocaleString('en')} bytes`);
+  console.log(`dist/quelta-dm32-channel-manager.html: ${Buffer.byteLength(html).toLocaleString('en')} bytes`);
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === resolve(import.meta.filename)) await main();

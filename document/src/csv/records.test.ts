@@ -1,0 +1,125 @@
+import { describe, it, expect } from 'vitest';
+import { splitRecords, parseCsv } from './records';
+import { decodeText } from './decode';
+
+const fields = (text: string, sep = ','): string[][] => splitRecords(text, sep).map((r) => [...r.fields]);
+const lines = (text: string, sep = ','): number[] => splitRecords(text, sep).map((r) => r.line);
+
+function rng(seed: number): () => number {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}
+
+describe('splitRecords', () => {
+  const cases: [string, string, string[][]][] = [
+    ['plain LF', 'a,b\nc,d\n', [['a', 'b'], ['c', 'd']]],
+    ['CRLF', 'a,b\r\nc,d\r\n', [['a', 'b'], ['c', 'd']]],
+    ['a last line without a line end', 'a,b\r\nc,d', [['a', 'b'], ['c', 'd']]],
+    ['a quoted field with a separator', '"x,y",z\n', [['x,y', 'z']]],
+    ['doubled quotes', '"say ""hi""",z', [['say "hi"', 'z']]],
+    ['a quoted field with line breaks', '"one\r\ntwo\nthree",z', [['one\r\ntwo\nthree', 'z']]],
+    ['text after a closing quote', '"abc"def,g', [['abcdef', 'g']]],
+    ['white space before an opening quote', 'a,  "b,c"', [['a', 'b,c']]],
+    ['a quote inside a field', 'ab"c,d', [['ab"c', 'd']]],
+    ['fields are not trimmed', ' a , b ', [[' a ', ' b ']]],
+    ['rows of only separators are not records', 'a,b\n,,\n , \n\nc,d', [['a', 'b'], ['c', 'd']]],
+    ['an unterminated quote runs to the end', 'a,"b\nc', [['a', 'b\nc']]],
+    ['an empty last field', 'a,', [['a', '']]],
+    ['another separator', 'a;b,c\n', [['a', 'b,c']]],
+    ['empty text', '', []],
+  ];
+  it.each(cases)('%s', (_, text, want) => {
+    expect(fields(text, text.includes(';') ? ';' : ',')).toEqual(want);
+  });
+
+  it('counts the line breaks inside quoted fields', () => {
+    const text = 'h1,h2\n\n"x, ""q""\nmore\nend",b\nnext,row\n';
+    expect(fields(text)[1]).toEqual(['x, "q"\nmore\nend', 'b']);
+    expect(lines(text)).toEqual([1, 3, 6]);
+  });
+});
+
+describe('parseCsv', () => {
+  it('finds a header below title lines and a blank line, with semicolons', () => {
+    const t = parseCsv('My channels\r\nExported 2024-01-01\r\n\r\nName;Frequency;Mode\r\nHome;145,500;FM\r\n');
+    expect(t.sep).toBe(';');
+    expect(t.headerLine).toBe(4);
+    expect(t.header).toEqual(['Name', 'Frequency', 'Mode']);
+    expect(t.rows.map((r) => [r.line, ...r.fields])).toEqual([[5, 'Home', '145,500', 'FM']]);
+  });
+
+  const seps: [string, string][] = [
+    ['a,b;c;d', ';'],
+    ['Name\tRX\tTX', '\t'],
+    ['name,rx;tx', ','], // a tie goes to the comma
+    ['name;rx\ttx', ';'],
+    ['Name', ','],
+  ];
+  it.each(seps)('picks the separator of %j', (head, sep) => {
+    expect(parseCsv(`${head}\n1,2;3\t4\n`).sep).toBe(sep);
+  });
+
+  const headers: [string, number][] = [
+    ['Title, with a comma\nName,Freq\n1,2', 2],
+    ['Call list\nCall,Id\n1,2', 2], // "Call list" has no separator
+    ['Recall,Width\nrx,tx\n1,2', 2], // "call" only as a whole word
+    ['Notes;here\nRadio_ID;Callsign\n1;2', 2],
+    ['nothing;known\nstill;nothing', 1],
+  ];
+  it.each(headers)('finds the header line of %j', (text, line) => {
+    expect(parseCsv(text).headerLine).toBe(line);
+  });
+
+  it('reads a file of no records', () => {
+    expect(parseCsv('')).toEqual({ sep: ',', header: [], rows: [], headerLine: 1 });
+    expect(parseCsv('\n\n,,\n')).toEqual({ sep: ',', header: [], rows: [], headerLine: 1 });
+  });
+
+  it('trims the header and drops a byte order mark', () => {
+    const t = parseCsv(decodeText(Uint8Array.from([0xef, 0xbb, 0xbf, ...new TextEncoder().encode(' Name , RX \n')])));
+    expect(t.header).toEqual(['Name', 'RX']);
+  });
+
+  it('reads files saved by common programs', () => {
+    // A spreadsheet's "Unicode text": UTF-16 LE with a mark, tabs, CRLF.
+    const unicode = '\ufeffName\tFrequency\tMode\r\nZoë\t145.500\tFM\r\n"Two\r\nlines"\t146.52\tFM';
+    const le = new Uint8Array(unicode.length * 2);
+    for (let i = 0; i < unicode.length; i++) le.set([unicode.charCodeAt(i) & 0xff, unicode.charCodeAt(i) >> 8], i * 2);
+    const a = parseCsv(decodeText(le));
+    expect([a.sep, a.header]).toEqual(['\t', ['Name', 'Frequency', 'Mode']]);
+    expect(a.rows.map((r) => [r.line, ...r.fields])).toEqual([
+      [2, 'Zoë', '145.500', 'FM'],
+      [3, 'Two\r\nlines', '146.52', 'FM'],
+    ]);
+    // Windows-1252 with decimal commas, semicolons and a title line.
+    const ansi = Uint8Array.from([...'Relais\r\nName;Freq\r\nCr'].map((c) => c.charCodeAt(0)).concat(
+      [0xea, 0x74, 0x65, 0x3b, 0x34, 0x33, 0x39, 0x2c, 0x31, 0x0a]));
+    const b = parseCsv(decodeText(ansi));
+    expect([b.sep, b.headerLine, b.header, b.rows[0]?.fields]).toEqual([';', 2, ['Name', 'Freq'], ['Crête', '439,1']]);
+  });
+
+  it('never throws on random text', () => {
+    const seed = Date.now() % 1e9;
+    const r = rng(seed);
+    const alphabet = ['a', 'N', 'name', 'freq', ',', ';', '\t', '"', '""', '\r', '\n', '\r\n', ' ', 'é', '\ufeff'];
+    try {
+      for (let k = 0; k < 300; k++) {
+        const bytes = Uint8Array.from({ length: Math.floor(r() * 200) }, () => Math.floor(r() * 256));
+        const text = Array.from({ length: Math.floor(r() * 80) }, () => alphabet[Math.floor(r() * alphabet.length)]).join('');
+        for (const t of [decodeText(bytes), text]) {
+          const table = parseCsv(t);
+          expect(table.rows.every((row) => row.line > table.headerLine)).toBe(true);
+        }
+      }
+    } catch (e) {
+      console.error(`parseCsv random test failed with seed ${seed}`);
+      throw e;
+    }
+  });
+});

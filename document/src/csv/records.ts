@@ -1,0 +1,136 @@
+// Text to CSV records, and the CSV table with its header found below any title lines.
+
+/** One record: its fields as written (untrimmed) and the line, from 1, on which it begins. */
+export interface CsvRecord {
+  readonly fields: readonly string[];
+  readonly line: number;
+}
+
+/** A CSV text read: its separator, the header (trimmed), the records after the header. */
+export interface CsvTable {
+  readonly sep: string;
+  readonly header: readonly string[];
+  readonly rows: readonly CsvRecord[];
+  readonly headerLine: number;
+}
+
+const QUOTE = 0x22;
+const CR = 0x0d;
+const LF = 0x0a;
+
+const blank = (s: string): boolean => s.trim() === '';
+
+/**
+ * Splits text into records at `sep`. Quoted fields may hold separators, doubled quotes and line
+ * breaks; a quote not at the start of a field is an ordinary character; carriage returns outside
+ * quotes are dropped. Records with only empty fields are left out.
+ */
+export function splitRecords(text: string, sep: string): CsvRecord[] {
+  const out: CsvRecord[] = [];
+  const sc = sep.charCodeAt(0);
+  const n = text.length;
+  let fields: string[] = [];
+  let field = '';
+  let run = 0; // start of the characters not yet added to `field`
+  let quoted = false;
+  let line = 1;
+  let began = 1;
+
+  const endRecord = (): void => {
+    if (!fields.every(blank)) out.push({ fields, line: began });
+    fields = [];
+  };
+
+  for (let i = 0; i < n; i++) {
+    const c = text.charCodeAt(i);
+    if (quoted) {
+      if (c === QUOTE) {
+        field += text.slice(run, i);
+        if (text.charCodeAt(i + 1) === QUOTE) {
+          field += '"';
+          i++;
+        } else quoted = false;
+        run = i + 1;
+      } else if (c === LF) line++;
+      continue;
+    }
+    if (c !== QUOTE && c !== sc && c !== CR && c !== LF) continue;
+    field += text.slice(run, i);
+    run = i + 1;
+    if (c === QUOTE) {
+      if (blank(field)) {
+        quoted = true;
+        field = '';
+      } else field += '"';
+    } else if (c === sc) {
+      fields.push(field);
+      field = '';
+    } else if (c === LF) {
+      fields.push(field);
+      field = '';
+      endRecord();
+      line++;
+      began = line;
+    }
+    // a carriage return is simply dropped
+  }
+  field += text.slice(run);
+  if (field !== '' || fields.length) {
+    fields.push(field);
+    endRecord();
+  }
+  return out;
+}
+
+// A header line names its columns; title lines above it do not.
+const HEADER_WORDS =
+  /freq|name|zone|contact|radio_id|callsign|output|location|talk ?group|alias|members|decimal|alpha ?tag|(?<![a-z0-9_])(?:call|rx|id|tg)(?![a-z0-9_])/i;
+
+const SEPS = [',', ';', '\t'] as const;
+
+/** The first `max` physical lines, without their line ends. */
+function firstLines(text: string, max: number): string[] {
+  const lines: string[] = [];
+  let at = 0;
+  while (lines.length < max && at <= text.length) {
+    let end = text.indexOf('\n', at);
+    if (end < 0) end = text.length;
+    const l = text.slice(at, end);
+    lines.push(l.endsWith('\r') ? l.slice(0, -1) : l);
+    at = end + 1;
+  }
+  return lines;
+}
+
+function count(s: string, ch: string): number {
+  let k = 0;
+  for (let i = s.indexOf(ch); i >= 0; i = s.indexOf(ch, i + 1)) k++;
+  return k;
+}
+
+/** Reads CSV text: finds the header line among the first 12, picks the separator from it, splits. */
+export function parseCsv(text: string): CsvTable {
+  const lines = firstLines(text, 12);
+  let at = lines.findIndex((l) => HEADER_WORDS.test(l) && /[,;\t]/.test(l));
+  if (at < 0) at = 0;
+  const headLine = lines[at] ?? '';
+  let sep: string = ',';
+  let most = 0;
+  for (const s of SEPS) {
+    const k = count(headLine, s);
+    if (k > most) {
+      most = k;
+      sep = s;
+    }
+  }
+  const records = splitRecords(text, sep);
+  let h = records.findIndex((r) => r.line >= at + 1);
+  if (h < 0) h = 0;
+  const head = records[h];
+  return {
+    sep,
+    header: head ? head.fields.map((f) => f.trim()) : [],
+    rows: head ? records.slice(h + 1) : [],
+    headerLine: head ? head.line : 1,
+  };
+}

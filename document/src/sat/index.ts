@@ -1,0 +1,10 @@
+export type { Satellite } from '../core';
+export { tleSum, tleCheck, parseTleText, tleEpoch } from './tle';
+export type { FoundTle } from './tle';
+export { SAT, buildSats, parseSats } from './sector';
+export { SAT_KNOWN } from './known';
+export { WGS72, sgp4Init, sgp4 } from './sgp4';
+export type { Sgp4State, PosVel, Vec3 } from './sgp4';
+export { gmst, jdOf, jdOfMs } from './time';
+export { look, passes } from './look';
+export type { Look, Pass } from './look';

@@ -1,5 +1,6 @@
 import { describe, it, expect } from 'vitest';
 import { decodeText } from './decode';
+import { seeded } from './testing';
 
 const bytes = (...b: number[]): Uint8Array => Uint8Array.from(b);
 const utf16le = (s: string, bom = true): Uint8Array => {
@@ -15,17 +16,6 @@ const utf16le = (s: string, bom = true): Uint8Array => {
 };
 const swap = (b: Uint8Array): Uint8Array => b.map((_, i) => b[i ^ 1] ?? 0);
 
-/** A small seeded generator (mulberry32), so a failing case can be run again. */
-function rng(seed: number): () => number {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 describe('decodeText', () => {
   const cases: [string, Uint8Array, string][] = [
@@ -50,17 +40,12 @@ describe('decodeText', () => {
   });
 
   it('never throws on random bytes', () => {
-    const seed = Date.now() % 1e9;
-    const r = rng(seed);
-    try {
+    seeded('decodeText on random bytes', (r) => {
       for (let k = 0; k < 500; k++) {
         const b = Uint8Array.from({ length: Math.floor(r() * 64) }, () => Math.floor(r() * 256));
         if (r() < 0.3) b.set([0xff, 0xfe].slice(0, b.length));
         expect(typeof decodeText(b)).toBe('string');
       }
-    } catch (e) {
-      console.error(`decodeText random test failed with seed ${seed}`);
-      throw e;
-    }
+    });
   });
 });

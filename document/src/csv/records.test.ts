@@ -1,20 +1,11 @@
 import { describe, it, expect } from 'vitest';
 import { splitRecords, parseCsv } from './records';
 import { decodeText } from './decode';
+import { seeded } from './testing';
 
 const fields = (text: string, sep = ','): string[][] => splitRecords(text, sep).map((r) => [...r.fields]);
 const lines = (text: string, sep = ','): number[] => splitRecords(text, sep).map((r) => r.line);
 
-function rng(seed: number): () => number {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 describe('splitRecords', () => {
   const cases: [string, string, string[][]][] = [
@@ -105,10 +96,8 @@ describe('parseCsv', () => {
   });
 
   it('never throws on random text', () => {
-    const seed = Date.now() % 1e9;
-    const r = rng(seed);
     const alphabet = ['a', 'N', 'name', 'freq', ',', ';', '\t', '"', '""', '\r', '\n', '\r\n', ' ', 'é', '\ufeff'];
-    try {
+    seeded('parseCsv on random text', (r) => {
       for (let k = 0; k < 300; k++) {
         const bytes = Uint8Array.from({ length: Math.floor(r() * 200) }, () => Math.floor(r() * 256));
         const text = Array.from({ length: Math.floor(r() * 80) }, () => alphabet[Math.floor(r() * alphabet.length)]).join('');
@@ -117,9 +106,6 @@ describe('parseCsv', () => {
           expect(table.rows.every((row) => row.line > table.headerLine)).toBe(true);
         }
       }
-    } catch (e) {
-      console.error(`parseCsv random test failed with seed ${seed}`);
-      throw e;
-    }
+    });
   });
 });

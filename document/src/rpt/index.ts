@@ -1,0 +1,10 @@
+export type { Repeater } from '../core';
+export { RMAX, NEAR, newRpt } from './record';
+export { buildRpt, parseRpt } from './area';
+export type { RptArea } from './area';
+export { repeatersFrom } from './directory';
+export type { RptImport, SkippedRow } from './directory';
+export { exportRpt } from './export';
+export { km } from './distance';
+export { BANDS, bandOf } from './bands';
+export type { Band } from './bands';

@@ -54,8 +54,8 @@ describe('look angles', () => {
       const pv = refSgp4(rec, (jd - rec.jdsatepoch) * 1440);
       if (!pv) throw new Error('reference failed');
       const ref = ecfToLookAngles({ latitude: 51.5 * DEG, longitude: -0.12 * DEG, height: 0.05 }, eciToEcf(pv.position, gstime(jd)));
-      expect(mine.el).toBeCloseTo(ref.elevation / DEG, 1);
-      expect(mine.range).toBeCloseTo(ref.rangeSat, -1);
+      expect(mine.el).toBeCloseTo(ref.elevation / DEG, 2);
+      expect(mine.range).toBeCloseTo(ref.rangeSat, 1);
       if (mine.el > -80) {
         const dAz = Math.abs(((mine.az - ref.azimuth / DEG + 540) % 360) - 180);
         expect(dAz).toBeLessThan(0.1);

@@ -9,3 +9,9 @@ export type { Placed } from './positions';
 export { SORTS, sortList } from './sort';
 export type { SortKey } from './sort';
 export { memFit, memInsert, memRemove, memMove, memUpdate, memSort } from './memories';
+
+// Checks before writing, and the problems list indexed for the tables.
+export { check } from './check';
+export type { Problem, WritePart } from './check';
+export { indexProblems, entryKey, entryProblems, problemPlace } from './problem-index';
+export type { ProblemIndex } from './problem-index';

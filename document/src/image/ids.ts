@@ -93,9 +93,18 @@ export function idMerge(
   return { list, cut: ids.length - n };
 }
 
-/** Text as the record stores it: the radio's ASCII, cut, zero-filled (the record starts zeroed). */
+/**
+ * Text as the record stores it: the radio's ASCII, cut, zero-filled (the
+ * record starts zeroed). Plain printable text, nearly every RadioID row, is
+ * already as `ascii` would leave it and goes in directly.
+ */
 function putField(b: Bytes, o: number, s: string, n: number): void {
-  putTxt(b, o, ascii(s, n), n);
+  const m = Math.min(n, s.length);
+  for (let i = 0; i < m; i++) {
+    const c = s.charCodeAt(i);
+    if (c < 0x20 || c > 0x7e) return putTxt(b, o, ascii(s, n), n);
+    b[o + i] = c;
+  }
 }
 
 /**

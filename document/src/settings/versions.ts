@@ -1,7 +1,6 @@
 // The row tables of every firmware version with Settings rows, and which
-// table a firmware version uses. Older tables are 1.6's with the differences
-// listed below, each line one difference, so they read against the release
-// notes of each version.
+// table a firmware version uses. Each older table is the next newer one with
+// the differences listed below, one line per difference.
 import { SL } from '../image';
 import { TRIM_VALUES, TRIM_ZERO } from './trim';
 import { GROUPS_16, ROWS_16 } from './rows-1.6';

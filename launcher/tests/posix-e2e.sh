@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# The real Linux launcher against a stand-in browser that records its arguments:
+#   posix-e2e.sh <quelta-channel-manager> <document.html>
+# Each run gets a clean environment with its own data folder and PATH.
+set -uo pipefail
+
+launcher=$1
+document=$2
+work=$(mktemp -d "${TMPDIR:-/tmp}/quelta-posix-e2e.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+check() { # <what> <command...>
+  local what=$1
+  shift
+  if "$@"; then
+    echo "ok   $what"
+  else
+    echo "FAIL $what"
+    failures=$((failures + 1))
+  fi
+}
+
+# A browser that writes argv[0] and its arguments, one a line, into a FIFO; reading the
+# FIFO waits for exactly that write, however long the detached start takes.
+fake_browser() { # <path> <fifo>
+  printf '#!/bin/sh\nfor a in "$0" "$@"; do printf "%%s\\n" "$a"; done > "%s"\n' "$2" >"$1"
+  chmod +x "$1"
+}
+
+# Runs the launcher; its exit code lands in $code and standard error in $work/stderr.
+run() { # <environment assignments...>
+  env -i "$@" "$launcher" 2>"$work/stderr"
+  code=$?
+}
+
+# Reads what the browser recorded, or gives up after a generous wait if it never ran.
+recorded() { timeout 30 cat "$work/record" >"$work/args" || : >"$work/args"; }
+
+mkfifo "$work/record"
+mkdir -p "$work/home" "$work/bin/google-chrome" "$work/empty" # a folder by a browser's name is skipped
+fake_browser "$work/bin/chromium" "$work/record"
+printf 'not a program\n' >"$work/bin/google-chrome-stable" # not executable: skipped
+
+data="$work/data dir #1"
+app="$data/Quelta/ChannelManager"
+deployed="$app/quelta-dm32-channel-manager.html"
+url_dir="${work// /%20}/data%20dir%20%231"
+sandbox=()
+[ "$(id -u)" -eq 0 ] && sandbox=(--no-sandbox)
+expected_args() { # <browser>
+  printf '%s\n' "$1" "--app=file://$url_dir/Quelta/ChannelManager/quelta-dm32-channel-manager.html" \
+    "--user-data-dir=$app/browser-profile" --window-size=1400,900 --no-first-run --no-default-browser-check \
+    "${sandbox[@]}"
+}
+usual=(HOME="$work/home" XDG_DATA_HOME="$data" PATH="$work/empty:$work/bin")
+
+echo "first start"
+run "${usual[@]}"
+recorded
+check "exit code 0" test "$code" -eq 0
+check "nothing on standard error" test ! -s "$work/stderr"
+check "the document is the embedded one, byte for byte" cmp -s "$deployed" "$document"
+check "the browser is chromium, the first runnable name on PATH" test "$(head -n1 "$work/args")" = "$work/bin/chromium"
+check "the browser's arguments are exactly the expected ones" diff <(expected_args "$work/bin/chromium") "$work/args"
+check "the profile folder is left to the browser" test ! -e "$app/browser-profile"
+
+echo "second start, the document unchanged"
+touch -d '2001-02-03 04:05:06' "$deployed"
+before=$(stat -c %Y.%i "$deployed")
+run "${usual[@]}"
+recorded
+check "exit code 0" test "$code" -eq 0
+check "the file and its time stamp are left alone" test "$(stat -c %Y.%i "$deployed")" = "$before"
+
+echo "a start after the deployed copy changed"
+printf 'x' | dd of="$deployed" bs=1 seek=10 conv=notrunc status=none
+touch -d '2001-02-03 04:05:06' "$deployed"
+run "${usual[@]}"
+recorded
+check "exit code 0" test "$code" -eq 0
+check "the document is rewritten whole" cmp -s "$deployed" "$document"
+check "its time stamp moved" test "$(stat -c %Y "$deployed")" != "$(date -d '2001-02-03 04:05:06' +%s)"
+
+echo "QUELTA_BROWSER chooses the browser"
+mkdir -p "$work/opt"
+fake_browser "$work/opt/my browser" "$work/record"
+run "${usual[@]}" QUELTA_BROWSER="$work/opt/my browser"
+recorded
+check "exit code 0" test "$code" -eq 0
+check "the chosen browser is started" diff <(expected_args "$work/opt/my browser") "$work/args"
+
+echo "a fresh account without ~/.local/share"
+run HOME="$work/fresh" PATH="$work/bin"
+recorded
+check "exit code 0" test "$code" -eq 0
+check "the data folders are made" cmp -s "$work/fresh/.local/share/Quelta/ChannelManager/quelta-dm32-channel-manager.html" "$document"
+
+echo "no browser"
+rm -rf "$data"
+run HOME="$work/home" XDG_DATA_HOME="$data" PATH="$work/empty"
+check "exit code 1" test "$code" -eq 1
+check "the warning on standard error" diff <(printf '%s\n\n%s\n' \
+  'The Channel Manager needs Google Chrome, Chromium or Microsoft Edge (they can use the programming cable).' \
+  'Install one of them and start the Channel Manager again.') "$work/stderr"
+check "the document is on disk all the same" cmp -s "$deployed" "$document"
+
+echo "the data folder cannot be made"
+: >"$work/blocked"
+run HOME="$work/home" XDG_DATA_HOME="$work/blocked" PATH="$work/bin"
+check "exit code 1" test "$code" -eq 1
+check "the write error on standard error" diff <(echo "Couldn't write the Channel Manager to your AppData folder.") "$work/stderr"
+
+echo "no home folder"
+run PATH="$work/bin"
+check "exit code 1" test "$code" -eq 1
+check "the folder error on standard error" diff <(echo "Couldn't find your AppData folder.") "$work/stderr"
+
+if ((failures)); then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all checks passed"

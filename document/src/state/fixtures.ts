@@ -65,3 +65,62 @@ export function seeded(seed: number, body: (rand: () => number) => void): void {
     throw new Error(`seed ${seed}: ${msg}`, { cause: e });
   }
 }
+
+// ---- A generated state that uses every field the project file holds.
+
+const PRINTABLE = ' !"#$%&\'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_`abcdefghijklmnopqrstuvwxyz{|}~';
+
+export interface Gen {
+  int(lo: number, hi: number): number;
+  pick<T>(list: readonly T[]): T;
+  text(max: number, min?: number): string;
+  bool(): boolean;
+}
+
+export function gen(rand: () => number): Gen {
+  const int = (lo: number, hi: number): number => lo + Math.floor(rand() * (hi - lo + 1));
+  return {
+    int,
+    pick: <T>(list: readonly T[]): T => list[int(0, list.length - 1)]!,
+    text(max, min = 0) {
+      let s = '';
+      for (let n = int(min, max); s.length < n;) s += PRINTABLE[int(0, PRINTABLE.length - 1)];
+      return min > 0 && !s.trim() ? 'X' + s.slice(1) : s;
+    },
+    bool: () => rand() < 0.5,
+  };
+}
+
+const HEXDIGITS = '0123456789abcdef';
+const hexText = (g: Gen, bytes: number): string => Array.from({ length: bytes * 2 }, () => HEXDIGITS[g.int(0, 15)]).join('');
+
+/** Base64 of bytes, in slices so a long picture does not overflow the argument list. */
+export function base64(b: Uint8Array): string {
+  let bin = '';
+  for (let i = 0; i < b.length; i += 0x8000) bin += String.fromCharCode(...b.subarray(i, i + 0x8000));
+  return btoa(bin);
+}
+
+export function randomRec(g: Gen, mem = false): Rec {
+  const bits = g.int(0, 3) === 0
+    ? { f26: g.pick([0, 0x80]), f28: g.int(0, 7) << 5, s35: Array.from({ length: 5 }, () => g.int(0, 255)) }
+    : undefined;
+  return newRec({
+    name: g.text(mem ? 11 : 14),
+    rx: g.int(0, 0xffffffff),
+    tx: g.int(0, 0xffffffff),
+    mode: mem ? 0 : g.pick([0, 1, 2, 3, 4, 5, 6, 7, 8, 100, 101, 1009, 1255]),
+    wide: g.bool(),
+    rxTone: g.int(0, 0xffff),
+    txTone: g.int(0, 0xffff),
+    cc: g.int(0, 15),
+    ts: g.int(1, 2),
+    tg: g.int(0, 0xffffffff),
+    group: g.bool(),
+    power: g.int(0, 3),
+    sq: g.int(0, 10),
+    rxg: g.int(0, 16),
+    skip: g.bool(),
+    x: bits && (bits.f26 || bits.f28 || bits.s35.some((b) => b)) ? bits : undefined,
+  });
+}

@@ -15,3 +15,7 @@ export { check } from './check';
 export type { Problem, WritePart } from './check';
 export { indexProblems, entryKey, entryProblems, problemPlace } from './problem-index';
 export type { ProblemIndex } from './problem-index';
+
+// The project file (also the autosave record's content).
+export { toProject, fromProject, PROJECT_FORMAT, PROJECT_VERSION } from './project';
+export type { Project, ProjectRecord, ProjectRead } from './project';

@@ -111,6 +111,7 @@ describe('parseRpt', () => {
     expect(parseRpt(header, [sectors[0]!, sectors[1]!.subarray(0, 70)])?.length).toBe(130);
     const more = header.slice();
     more[4] = 0xff; // the count says 255
+    more[7] = 0x12; // not part of the 24-bit count
     expect(parseRpt(more, sectors)?.length).toBe(255);
   });
 

@@ -40,7 +40,8 @@ export function buildRpt(list: readonly Repeater[]): RptArea {
   });
   const header = new Uint8Array(SECTOR).fill(0xff);
   putTxt(header, 0, MAGIC, 4);
-  header.set([list.length & 0xff, (list.length >> 8) & 0xff, (list.length >> 16) & 0xff, 0, SIZE], 4);
+  p32(header, 4, list.length); // 24-bit count, then byte 7 as 0
+  header[8] = SIZE;
   const sectors = Array.from({ length: run.length / SECTOR }, (_, s) => run.slice(s * SECTOR, (s + 1) * SECTOR));
   return { header, sectors, n: list.length };
 }
@@ -84,7 +85,7 @@ export function parseRpt(header: Uint8Array, sectors: readonly Uint8Array[]): Re
   if (txt(header, 0, 4) !== MAGIC) return null;
   const size = header[8];
   if (size !== 32 && size !== 48) return null;
-  const count = (header[4] ?? 0) | ((header[5] ?? 0) << 8) | ((header[6] ?? 0) << 16);
+  const count = u32(header, 4) & 0xffffff;
   const run = new Uint8Array(sectors.reduce((n, s) => n + s.length, 0));
   let at = 0;
   for (const s of sectors) {

@@ -19,3 +19,27 @@ export type { ProblemIndex } from './problem-index';
 // The project file (also the autosave record's content).
 export { toProject, fromProject, PROJECT_FORMAT, PROJECT_VERSION } from './project';
 export type { Project, ProjectRecord, ProjectRead } from './project';
+
+// The history owns the editor state: every change is `commit(next, label)`,
+// one undo step; listeners run after each change of `cur`.
+export { History, UNDO_STEPS, undoMessage, redoMessage, undoTip, redoTip } from './history';
+export type { Step, Listener } from './history';
+
+// The two ready-made states, each committed as one step; both give the message
+// to show with an "Undo" button.
+export { demoState, startEmpty, loadDemo, EMPTY_LABEL, EMPTY_MESSAGE, DEMO_LABEL, DEMO_MESSAGE } from './demo';
+
+// The autosave. The shell wires it up once at start:
+//   const autosave = createAutosave({ storage: localStorage, setTimer: (f, ms) => setTimeout(f, ms),
+//     clearTimer: (t) => clearTimeout(t as number), say: (m) => toast(m) });
+//   const { state, messages } = autosave.restore();   // before anything can save
+//   const history = new History(state);
+//   history.listen((st) => autosave.changed(st));     // 600 ms after the last change
+//   addEventListener('pagehide', () => autosave.flush()); // and 'beforeunload': at once
+//   ...after the first drawing: show each of `messages` (the last session is back, or the
+//   saved work was kept aside). `say` shows, once, that the work could not be saved.
+export {
+  createAutosave, AUTOSAVE_KEY, ASIDE_KEY, SAVE_DELAY_MS,
+  BACK_MESSAGE, ASIDE_MESSAGE, LEFT_MESSAGE, NOT_SAVED_MESSAGE,
+} from './autosave';
+export type { Autosave, AutosaveOptions, KeyValueStore, Restored } from './autosave';

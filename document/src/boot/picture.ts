@@ -34,9 +34,7 @@ export function bootFromPixels(pixels: ScreenPixels): Bytes {
   p16(b, 6, BOOT.H);
   for (let i = 0, o = BOOT.HEAD; i < PIXELS; i++, o += 2) {
     const q = i * 4;
-    const v = (((pixels[q] ?? 0) >> 3) << 11) | (((pixels[q + 1] ?? 0) >> 2) << 5) | ((pixels[q + 2] ?? 0) >> 3);
-    b[o] = v & 0xff;
-    b[o + 1] = v >> 8;
+    p16(b, o, (((pixels[q] ?? 0) >> 3) << 11) | (((pixels[q + 1] ?? 0) >> 2) << 5) | ((pixels[q + 2] ?? 0) >> 3));
   }
   return b;
 }
@@ -55,7 +53,7 @@ export function pixelsFromBoot(bytes: Bytes, pad = false): Uint8ClampedArray | u
   if (!pad && bytes.length !== BOOT.SIZE) return undefined;
   const px = new Uint8ClampedArray(PIXELS * 4);
   for (let i = 0, o = BOOT.HEAD; i < PIXELS; i++, o += 2) {
-    const v = (bytes[o] ?? 0) | ((bytes[o + 1] ?? 0) << 8);
+    const v = u16(bytes, o);
     const q = i * 4;
     px[q] = FIVE[v >> 11] ?? 0;
     px[q + 1] = SIX[(v >> 5) & 63] ?? 0;

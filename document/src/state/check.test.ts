@@ -47,6 +47,10 @@ describe('check: zones and entries', () => {
       ['Same as channel 1 in this zone.', 1, 'rx'],
       ['Same as channel 1 in this zone.', 3, 'rx'],
     ]);
+    const split = stateOf({ Z: [fm('A', 146.52), fm('B', 146.52, { tx: 147.12e6 }), fm('C', 146.52, { tx: 147.12e6 }), fm('D', 0, { rx: 0 }), fm('E', 0, { rx: 0 })] });
+    expect(check(split, NOW).filter((p) => p.msg.startsWith('Same as')).map((p) => [p.msg, p.pos])).toEqual([
+      ['Same as channel 2 in this zone.', 2],
+    ]);
   });
 
   it('gives the same record twice a "Same as" warning but no "Name also"', () => {

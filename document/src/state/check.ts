@@ -2,7 +2,7 @@
 // hold or would not read back as meant (errors), and what is legal but often
 // not meant (warnings). One pass over each list, with maps for the comparisons.
 import type { EditorState, Rec } from '../core';
-import { LIM, applies, ascii, chanSig, counts, isDcs, toneStandard, toneText, tgnProblems } from '../core';
+import { LIM, applies, chanSig, counts, isDcs, toneStandard, toneText, tgnProblems } from '../core';
 import { RMAX } from '../rpt';
 import { SAT, tleCheck, tleEpoch } from '../sat';
 
@@ -46,6 +46,12 @@ const count = (n: number): string => n.toLocaleString();
 const sameKey = (name: string): string => name.trim().toLowerCase();
 const whole = (v: number, lo: number, hi: number): boolean => Number.isInteger(v) && v >= lo && v <= hi;
 
+// Text that cleaning to `max` characters leaves as it is: printable ASCII
+// within the length. The same answer as comparing with the cleaned text, since
+// cleaning changes every other character, without its work on every name.
+const PRINTABLE = /^[\x20-\x7e]*$/;
+const clean = (s: string, max = Infinity): boolean => s.length <= max && PRINTABLE.test(s);
+
 const IDENT_RANGES: readonly [key: 'ssid' | 'dmrId' | 'nxdnId' | 'nxdnTg' | 'nxdnRan' | 'p25Nac' | 'p25Tg', label: string, hi: number][] = [
   ['ssid', 'APRS SSID', 15],
   ['dmrId', 'DMR ID', 16777215],
@@ -58,7 +64,7 @@ const IDENT_RANGES: readonly [key: 'ssid' | 'dmrId' | 'nxdnId' | 'nxdnTg' | 'nxd
 
 /** The name, ASCII, empty-name and tone checks that channels and memories share. */
 function nameAndTones(r: Rec, at: Omit<Problem, 'level' | 'msg' | 'field'>, out: Problem[], noName: string, tones: boolean): void {
-  if (ascii(r.name) !== r.name) out.push({ level: 'error', msg: 'Name: letters, digits and signs only (ASCII).', ...at, field: 'name' });
+  if (!clean(r.name)) out.push({ level: 'error', msg: 'Name: letters, digits and signs only (ASCII).', ...at, field: 'name' });
   if (!r.name.trim()) out.push({ level: 'warn', msg: noName, ...at, field: 'name' });
   if (tones && !toneStandard(r.rxTone)) {
     out.push({ level: 'warn', msg: `RX tone ${toneText(r.rxTone)} is not a standard one.`, ...at, field: 'rxTone' });
@@ -102,7 +108,7 @@ function zoneChecks(st: EditorState, out: Problem[]): void {
     if (!key) out.push({ level: 'warn', msg: 'Zone without a name (the radio shows "Zone").', part: 'ch', zone });
     else if (names.has(key)) out.push({ level: 'warn', msg: `Two zones are called "${z.name}".`, part: 'ch', zone });
     names.add(key);
-    if (ascii(z.name, LIM.zoneName) !== z.name) {
+    if (!clean(z.name, LIM.zoneName)) {
       out.push({ level: 'error', msg: 'Zone name: up to 16 letters, digits and signs (ASCII).', part: 'ch', zone });
     }
   });
@@ -116,10 +122,21 @@ interface NameSeen {
   pos2?: number;
 }
 
+/**
+ * The entries of one zone with one receive frequency. Signatures begin with the
+ * receive frequency, so only entries that share it can share a signature: the
+ * signatures are worked out only for those, which in most zones is none.
+ */
+interface SameRx {
+  readonly pos: number;
+  readonly r: Rec;
+  sigs?: Map<string, number>;
+}
+
 function entryChecks(st: EditorState, out: Problem[]): void {
   const met = new Set<string>();
   st.zones.forEach((z, zone) => {
-    const sigs = new Map<string, number>();
+    const byRx = new Map<number, SameRx>();
     const names = new Map<string, NameSeen>();
     z.members.forEach((id, pos) => {
       const r = Object.hasOwn(st.recs, id) ? st.recs[id] : undefined;
@@ -131,7 +148,10 @@ function entryChecks(st: EditorState, out: Problem[]): void {
         met.add(id);
         recordChecks(st, r, zone, pos, out);
       }
-      if (r.rx) {
+      const group = r.rx ? byRx.get(r.rx) : undefined;
+      if (r.rx && !group) byRx.set(r.rx, { pos, r });
+      if (group) {
+        const sigs = (group.sigs ??= new Map([[chanSig(group.r), group.pos]]));
         const sig = chanSig(r);
         const first = sigs.get(sig);
         if (first === undefined) sigs.set(sig, pos);
@@ -177,7 +197,7 @@ function listChecks(st: EditorState, out: Problem[]): void {
   st.rxg.forEach((l, rxg) => {
     const at = { level: 'error', part: 'ch', rxg } as const;
     const n = rxg + 1;
-    if (ascii(l.name, LIM.rxgName) !== l.name) out.push({ ...at, msg: `Receive list ${n}: name up to 8 characters (ASCII).` });
+    if (!clean(l.name, LIM.rxgName)) out.push({ ...at, msg: `Receive list ${n}: name up to 8 characters (ASCII).` });
     if (l.tgs.length > LIM.rxgN) out.push({ ...at, msg: `Receive list ${n}: 12 talk groups at most.` });
     if (l.tgs.some((t) => !whole(t, 1, LIM.tgMax))) out.push({ ...at, msg: `Receive list ${n}: talk groups 1-16777215.` });
   });
@@ -209,7 +229,7 @@ function repeaterChecks(st: EditorState, out: Problem[]): void {
       out.push({ level: 'warn', msg: 'Repeater without a position: the radio puts it after the ones it can measure.', ...at, field: 'lat' });
     }
     if (!toneStandard(p.tone)) out.push({ level: 'warn', msg: `Repeater tone ${toneText(p.tone)} is not a standard one.`, ...at, field: 'tone' });
-    if (ascii(p.name, 13) !== p.name) {
+    if (!clean(p.name, 13)) {
       out.push({ level: 'error', msg: 'Repeater name: up to 13 letters, digits and signs (ASCII).', ...at, field: 'name' });
     }
     if (p.mode !== '' && p.mode !== 'FM') {

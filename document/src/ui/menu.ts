@@ -1,0 +1,99 @@
+// Header menus: a button that opens a list of items below it.
+import { el, fill } from './el';
+
+/** A menu item; `enabled` and `key` are asked each time the menu opens. */
+export interface MenuItem {
+  readonly label: string;
+  /** The key or state shown at the right ("Ctrl+S", "on"). */
+  readonly key?: string | (() => string);
+  readonly tip?: string;
+  readonly enabled?: () => boolean;
+  readonly run: () => void;
+}
+
+/** A rule between groups of items. */
+export const RULE = 'rule';
+export type MenuEntry = MenuItem | typeof RULE;
+
+const menus: { btn: HTMLButtonElement; list: HTMLElement }[] = [];
+const popupClosers = new Set<() => void>();
+
+/** Lets a pop-up (the problems list) close along with the menus. */
+export function onMenusClose(close: () => void): void {
+  popupClosers.add(close);
+}
+
+/** Closes every menu and pop-up. */
+export function closeMenus(): void {
+  for (const m of menus) {
+    m.list.hidden = true;
+    m.btn.setAttribute('aria-expanded', 'false');
+  }
+  for (const c of popupClosers) c();
+}
+
+export const menuOpen = (): boolean => menus.some((m) => !m.list.hidden);
+
+const items = (list: HTMLElement): HTMLButtonElement[] =>
+  [...list.querySelectorAll<HTMLButtonElement>('.menu-item')].filter((b) => !b.disabled);
+
+/** A menu button with its list; both go into a wrapper for the header. */
+export function menu(label: string, entries: readonly MenuEntry[], tip?: string): HTMLElement {
+  const btn = el('button', { class: 'menu-btn', type: 'button', title: tip, 'aria-haspopup': 'menu', 'aria-expanded': 'false' },
+    label, el('span', { class: 'caret', 'aria-hidden': 'true' }));
+  const list = el('div', { class: 'menu', role: 'menu' });
+  list.hidden = true;
+  const m = { btn, list };
+  menus.push(m);
+
+  const draw = (): void => {
+    fill(list, entries.map((e) => {
+      if (e === RULE) return el('div', { class: 'menu-rule', role: 'separator' });
+      const key = typeof e.key === 'function' ? e.key() : e.key;
+      const on = e.enabled ? e.enabled() : true;
+      return el('button', {
+        class: 'menu-item', type: 'button', role: 'menuitem', disabled: !on, title: e.tip,
+        onclick: () => {
+          closeMenus();
+          e.run();
+        },
+      }, el('span', { class: 'menu-label' }, e.label), key ? el('span', { class: 'menu-key' }, key) : null);
+    }));
+  };
+
+  btn.addEventListener('click', () => {
+    const wasOpen = !list.hidden;
+    closeMenus();
+    if (wasOpen) return;
+    draw();
+    list.hidden = false;
+    btn.setAttribute('aria-expanded', 'true');
+    items(list)[0]?.focus();
+  });
+  list.addEventListener('keydown', (e) => {
+    const all = items(list);
+    const at = all.indexOf(document.activeElement as HTMLButtonElement);
+    if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+      e.preventDefault();
+      if (!all.length) return;
+      const step = e.key === 'ArrowDown' ? 1 : -1;
+      const next = at < 0 ? (step > 0 ? 0 : all.length - 1) : (at + step + all.length) % all.length;
+      all[next]?.focus();
+    } else if (e.key === 'Escape') {
+      e.preventDefault();
+      e.stopPropagation();
+      closeMenus();
+      btn.focus();
+    }
+  });
+  return el('div', { class: 'menu-wrap' }, btn, list);
+}
+
+/** A press outside every menu and pop-up closes them all. */
+export function closeMenusOnPressOutside(doc: Document): void {
+  doc.addEventListener('mousedown', (e) => {
+    const t = e.target;
+    if (t instanceof Element && t.closest('.menu-wrap, .popup')) return;
+    closeMenus();
+  }, true);
+}

@@ -1,0 +1,49 @@
+// The editor state as the screens see it: the one history, the problems of the
+// current state, and undo and redo with their messages.
+import type { EditorState } from '../core';
+import { History, type Problem, type ProblemIndex, check, indexProblems, redoMessage, undoMessage } from '../state';
+import { newState } from '../core';
+import { toast, type ToastAction } from './toast';
+
+let history = new History(newState());
+let found: readonly Problem[] = [];
+let index: ProblemIndex = indexProblems([]);
+
+/** Puts the history in place (at start). */
+export function useHistory(h: History): void {
+  history = h;
+}
+
+/** The history that owns the editor state. */
+export const hist = (): History => history;
+
+/** The current editor state. */
+export const cur = (): EditorState => history.cur;
+
+/** One change as one undo step; the very current state changes nothing. */
+export const commit = (next: EditorState, label: string): boolean => history.commit(next, label);
+
+/** The problems of the current state, as of the last redraw. */
+export const problems = (): readonly Problem[] => found;
+
+/** The problems indexed for the tables, as of the last redraw. */
+export const problemIndex = (): ProblemIndex => index;
+
+/** Works the problems out again for the current state. */
+export function recheck(): void {
+  found = check(history.cur);
+  index = indexProblems(found);
+}
+
+/** Undoes the last step and says what was undone. */
+export function undo(): void {
+  toast(undoMessage(history.undo()));
+}
+
+/** Redoes the last undone step and says what was redone. */
+export function redo(): void {
+  toast(redoMessage(history.redo()));
+}
+
+/** The usual toast button: "Undo", as the Undo key. */
+export const undoAction: ToastAction = { label: 'Undo', run: undo };

@@ -30,6 +30,20 @@ describe('zones', () => {
     expect(addZone(st, 'First', 0).zones[0]!.name).toBe('First');
   });
 
+  it('shares every part it does not change', () => {
+    const s1 = renameZone(st, 0, 'Uno');
+    expect(s1.zones[1]).toBe(st.zones[1]);
+    expect(s1.recs).toBe(st.recs);
+    expect(s1.rxg).toBe(st.rxg);
+    const s2 = insertRecs(st, 1, 0, [fm('N', 145)]).state;
+    expect(s2.zones[0]).toBe(st.zones[0]);
+    expect(s2.recs[a.id]).toBe(a);
+    const s3 = updateRecs(st, [a.id], () => ({ name: 'AA' }));
+    expect(s3.zones).toBe(st.zones);
+    expect(s3.recs[b.id]).toBe(b);
+    expect(s3.mem).toBe(st.mem);
+  });
+
   it('renames, and gives the very state for the same name or no zone', () => {
     expect(renameZone(st, 1, 'Deux').zones[1]!.name).toBe('Deux');
     expect(renameZone(st, 1, 'Two')).toBe(st);

@@ -17,7 +17,7 @@ export { indexProblems, entryKey, entryProblems, problemPlace } from './problem-
 export type { ProblemIndex } from './problem-index';
 
 // The project file (also the autosave record's content).
-export { toProject, fromProject, PROJECT_FORMAT, PROJECT_VERSION } from './project';
+export { toProject, fromProject, projectFile, PROJECT_FORMAT, PROJECT_VERSION, PROJECT_SAVED_MESSAGE } from './project';
 export type { Project, ProjectRecord, ProjectRead } from './project';
 
 // The history owns the editor state: every change is `commit(next, label)`,

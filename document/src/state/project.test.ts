@@ -8,7 +8,7 @@ import { SAT_KNOWN } from '../sat';
 import { bootFromPixels } from '../boot';
 import type { Gen } from './fixtures';
 import { base64, fm, gen, randomRec, seeded, stateOf } from './fixtures';
-import { fromProject, toProject } from './project';
+import { fromProject, projectFile, toProject } from './project';
 
 const PICTURE = base64(bootFromPixels(new Uint8Array(240 * 320 * 4).fill(200)));
 
@@ -92,6 +92,9 @@ describe('project file', () => {
     expect(p).toMatchObject({ format: 'quelta-dm32-channel-manager', version: 1, firmware: 'Quelta DM-32 1.6', saved: '2025-01-31' });
     expect(Object.keys(p.identity)).toEqual(['known', 'call', 'ssid', 'dmrId', 'nxdnId', 'nxdnTg', 'nxdnRan', 'p25Nac', 'p25Tg', 'p25Off']);
     expect(toProject({ ...newState(), setVer: '' }).firmware).toBe('Quelta DM-32 1.3');
+    const file = projectFile(newState(), new Date(Date.UTC(2025, 0, 31, 23, 59)));
+    expect(file.name).toBe('quelta-dm32-channels-2025-01-31.json');
+    expect(file.text.startsWith('{\n "format": "quelta-dm32-channel-manager",\n "version": 1,')).toBe(true);
   });
 
   it('writes a shared record once, numbered where the zones first meet it', () => {

@@ -124,6 +124,14 @@ export function toProject(st: EditorState, now: Date = new Date()): Project {
   };
 }
 
+/** What the Save command shows once the file is downloaded. */
+export const PROJECT_SAVED_MESSAGE = 'Project saved (zones, channels, lists, Memories, identity, your contacts).';
+
+/** The file the Save command downloads: its name and its text, indented by one space per level. */
+export function projectFile(st: EditorState, now: Date = new Date()): { readonly name: string; readonly text: string } {
+  return { name: `quelta-dm32-channels-${savedDate(now)}.json`, text: JSON.stringify(toProject(st, now), null, 1) };
+}
+
 // ---- Reading: small guards that accept anything JSON can hold and never throw.
 
 type Obj = Readonly<Record<string, unknown>>;

@@ -1,7 +1,7 @@
 import { describe, it, expect } from 'vitest';
 // satellite.js serves only as an independent reference here; the document never uses it.
 import { twoline2satrec, sgp4 as refSgp4, gstime, jday } from 'satellite.js';
-import { SAT_KNOWN, gmst, jdOf, jdOfMs, sgp4, sgp4Init, tleEpoch, tleSum } from '.';
+import { SAT_KNOWN, gmst, jdOf, jdOfMs, sgp4, sgp4Init, tleCheck, tleEpoch, tleSum } from '.';
 
 const sum = (s: string): string => s + tleSum(s);
 
@@ -53,6 +53,14 @@ describe('the propagator', () => {
     const l2 = sum('2 28884   0.0150 278.1000 0002500 120.0000 300.0000  1.00271000 7654');
     expect(sgp4Init(l1, l2)).toBeUndefined();
     expect(sgp4Init('', '')).toBeUndefined();
+  });
+
+  const revs: [string, boolean][] = [[' 6.40000000', true], [' 6.39999999', false]];
+  it.each(revs)('at mean motion %s takes the orbit: %s, as the element set check does', (mm, near) => {
+    const l1 = sum('1 28884U 05041A   26339.50000000 -.00000150  00000-0  00000-0 0  999');
+    const l2 = sum('2 28884  63.0000 278.1000 0002500 120.0000 300.0000 ' + mm + ' 7654');
+    expect(sgp4Init(l1, l2) !== undefined).toBe(near);
+    expect(tleCheck(l1, l2) === '').toBe(near);
   });
 
   it('sets its epoch from the year and the day field', () => {

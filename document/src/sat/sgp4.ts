@@ -2,7 +2,7 @@
 // constants in the report's units (Earth radii and minutes). The radio runs
 // the same model, so predictions here match what it shows. There is no
 // deep-space part: orbits of 225 minutes or more get no propagator.
-import { cols, decField, epochDay, epochYear, meanMotion } from './tle';
+import { MIN_REVS, cols, decField, epochDay, epochYear, meanMotion } from './tle';
 import { TWO_PI, fmod, jdOf } from './time';
 
 /** The model's constants (Earth radii, minutes). */
@@ -20,7 +20,6 @@ export const WGS72 = Object.freeze({
 const { KE, CK2, CK4, J3, QOMS2T, S, XKMPER, AE } = WGS72;
 const TOTHRD = 2 / 3;
 const DEG = Math.PI / 180;
-const MIN_REVS = 6.4;
 const KEPLER_STEPS = 10;
 const KEPLER_TOL = 1e-9;
 

@@ -1,8 +1,8 @@
 // Two-line element sets: the checks the radio makes before it takes a set,
 // finding sets in a text file, and reading the fixed-column fields.
 
-/** The reason a set is refused when its mean motion is too low for the near-Earth propagator. */
-const MIN_REVS = 6.4;
+/** The lowest mean motion, revolutions a day, of an orbit the near-Earth propagator takes. */
+export const MIN_REVS = 6.4;
 
 /** Columns `from` to `to` (1-based, inclusive) of a line. */
 export const cols = (line: string, from: number, to: number): string => line.slice(from - 1, to);

@@ -61,6 +61,12 @@ describe('finding element sets in a text', () => {
     expect(found).toEqual([{ name: '', num: 25544, l1: ISS1, l2: ISS2, err: '' }]);
   });
 
+  it('reads a file with a long run of blanks inside a line in one pass', () => {
+    // trimming line ends must not go back over the blanks again for each one
+    const text = `x${' '.repeat(100000)}y\n${ISS1}\n${ISS2}`;
+    expect(parseTleText(text).map((f) => [f.name.length, f.err])).toEqual([[100002, '']]);
+  });
+
   it('finds nothing in an empty text', () => {
     expect(parseTleText('')).toEqual([]);
   });

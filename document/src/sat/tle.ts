@@ -83,7 +83,7 @@ export function parseTleText(text: string): FoundTle[] {
   const body = text.startsWith('\uFEFF') ? text.slice(1) : text;
   const lines = body
     .split('\n')
-    .map((s) => s.replace(/\s+$/, ''))
+    .map((s) => s.trimEnd())
     .filter((s) => s !== '');
   const found: FoundTle[] = [];
   for (let i = 0; i + 1 < lines.length; i++) {

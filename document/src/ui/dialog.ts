@@ -72,7 +72,7 @@ function build(title: string, body: Child, buttons: readonly Button[], options: 
   lockedNow: boolean): DialogHandle & { onClose?: (() => void) | undefined } {
   const bodyBox = el('div', { class: 'dlg-body' }, body);
   const foot = el('div', { class: 'dlg-foot' });
-  const x = el('button', { class: 'dlg-x', type: 'button', title: 'Close (Esc)', 'aria-label': 'Close', onclick: closeDialog }, '\u00d7');
+  const x = el('button', { class: 'dlg-x', type: 'button', title: 'Close (Esc)', 'aria-label': 'Close (Esc)', onclick: closeDialog }, '\u00d7');
   x.hidden = lockedNow;
   const titleEl = el('h2', { class: 'dlg-title', id: 'dlg-title' }, title);
   const box = el('div', { class: options.wide ? 'dlg wide' : 'dlg', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'dlg-title' },

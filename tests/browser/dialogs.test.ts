@@ -1,0 +1,113 @@
+import type { Page } from '@playwright/test';
+import { test, expect } from './harness';
+
+// The services the dialogs test page puts on the window.
+interface Ui {
+  dialog(title: string, body: unknown, buttons?: { label: string; look?: string; action?: () => unknown }[],
+    options?: { onClose?: () => void; wide?: boolean }): unknown;
+  progressDialog(title: string, steps: string[]): { step(i: number, s: string, note?: string): void; prog(f: number): void; msg(t: string): void };
+  finishDialog(title: string, body: unknown): unknown;
+  closeDialog(): void;
+}
+type W = Window & { ui: Ui; shutCount?: number; job?: ReturnType<Ui['progressDialog']>; pressed?: number };
+
+const BUSY = 'Wait: the radio is still busy with the job in progress.';
+const box = (page: Page) => page.locator('.dlg');
+
+test.describe('dialogs', () => {
+  test.beforeEach(async ({ app }) => {
+    await app.openPage('dialogs');
+    await expect(app.page.getByRole('tab', { name: 'Channels' })).toBeVisible();
+  });
+
+  test('Escape, the x and the dimmed area close an ordinary dialog, running its close action once', async ({ app }) => {
+    const page = app.page;
+    const open = () => page.evaluate(() => {
+      const w = window as W;
+      w.ui.dialog('Hello', 'Body text', [{ label: 'Cancel' }, { label: 'Go', look: 'primary' }],
+        { onClose: () => { w.shutCount = (w.shutCount ?? 0) + 1; } });
+    });
+    await open();
+    await expect(box(page)).toBeVisible();
+    await expect(page.getByRole('button', { name: 'Go' })).toBeFocused();
+    await expect(page.locator('.dlg-x')).toHaveAttribute('title', 'Close (Esc)');
+    // The editor behind it takes no keys.
+    await page.keyboard.press('Control+z');
+    expect(await page.locator('.toast').count()).toBe(0);
+    await page.keyboard.press('Escape');
+    await expect(box(page)).toHaveCount(0);
+    await open();
+    await page.locator('.dlg-x').click();
+    await expect(box(page)).toHaveCount(0);
+    await open();
+    await page.locator('.dlg-back').click({ position: { x: 5, y: 5 } });
+    await expect(box(page)).toHaveCount(0);
+    await open();
+    await page.getByRole('button', { name: 'Cancel' }).click();
+    await expect(box(page)).toHaveCount(0);
+    expect(await page.evaluate(() => (window as W).shutCount)).toBe(4);
+  });
+
+  test('a button whose action answers no leaves the dialog open', async ({ app }) => {
+    const page = app.page;
+    await page.evaluate(() => {
+      const w = window as W;
+      w.ui.dialog('Name', 'Type a name', [{ label: 'Save', look: 'primary', action: () => { w.pressed = (w.pressed ?? 0) + 1; return false; } }]);
+    });
+    await page.getByRole('button', { name: 'Save' }).click();
+    await page.getByRole('button', { name: 'Save' }).click();
+    await expect(box(page)).toBeVisible();
+    expect(await page.evaluate(() => (window as W).pressed)).toBe(2);
+  });
+
+  test('a progress dialog cannot be closed and blocks other dialogs until the job finishes', async ({ app }) => {
+    const page = app.page;
+    await page.evaluate(() => {
+      const w = window as W;
+      w.job = w.ui.progressDialog('Reading from the radio', ['Connect', 'Read the channels', 'Read the settings']);
+      w.job.step(0, 'done', 'Quelta DM-32 1.4.1');
+      w.job.step(1, 'running');
+      w.job.prog(0.425);
+    });
+    await expect(box(page)).toBeVisible();
+    await expect(page.locator('.dlg-x')).toBeHidden();
+    await expect(page.locator('.prog-msg')).toHaveText('Keep the cable in and the radio on.');
+    await expect(page.locator('.bar-pct')).toHaveText('43%');
+    await expect(page.locator('.step').nth(0)).toHaveClass(/done/);
+    await expect(page.locator('.step').nth(0)).toContainText('Quelta DM-32 1.4.1');
+
+    await page.keyboard.press('Escape');
+    await page.locator('.dlg-back').click({ position: { x: 5, y: 5 } });
+    await page.evaluate(() => (window as W).ui.closeDialog());
+    await expect(box(page)).toBeVisible();
+    const other = await page.evaluate(() => (window as W).ui.dialog('Other', 'x') === null);
+    expect(other).toBe(true);
+    await expect(page.locator('.toast', { hasText: BUSY })).toBeVisible();
+    await expect(page.locator('.dlg-title')).toHaveText('Reading from the radio');
+    // Ctrl+S does nothing while a dialog is open.
+    let saved = false;
+    page.on('download', () => { saved = true; });
+    await page.keyboard.press('Control+s');
+
+    await page.evaluate(() => {
+      const w = window as W;
+      w.job?.msg('Almost there.');
+      w.ui.finishDialog('Read from the radio', 'Done.');
+    });
+    await expect(page.locator('.dlg-title')).toHaveText('Read from the radio');
+    await expect(page.getByRole('button', { name: 'Close', exact: true })).toBeFocused();
+    await page.keyboard.press('Escape');
+    await expect(box(page)).toHaveCount(0);
+    expect(saved).toBe(false);
+  });
+
+  test('the guide opens from "?" with its five steps and keys', async ({ app }) => {
+    const page = app.page;
+    await page.getByRole('button', { name: 'How it works' }).click();
+    await expect(page.locator('.dlg.wide .dlg-title')).toHaveText('How it works');
+    expect(await page.locator('.guide-steps h3').allTextContents()).toEqual(['Get the radio ready', 'Connect', 'Read', 'Edit', 'Write to radio']);
+    expect(await page.locator('.guide-keys dt').count()).toBe(8);
+    await page.getByRole('button', { name: 'Close', exact: true }).click();
+    await expect(box(page)).toHaveCount(0);
+  });
+});

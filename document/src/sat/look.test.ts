@@ -92,6 +92,24 @@ describe('passes', () => {
     });
   });
 
+  it('rise at the first sample above the horizon and set at the first one at or below it', () => {
+    const st = sgp4Init(ISS.l1, ISS.l2);
+    if (!st) throw new Error('no propagator');
+    const at = (ms: number) => look(st, jdOfMs(ms), 51.5, -0.12, 0.05);
+    const list = passes(ISS.l1, ISS.l2, 51.5, -0.12, FROM, 24);
+    expect(list.length).toBeGreaterThan(0);
+    for (const p of list) {
+      expect([at(p.rise - 30000).el <= 0, at(p.rise).el > 0, at(p.set - 30000).el > 0, at(p.set).el <= 0]).toEqual([true, true, true, true]);
+      expect(p.maxEl).toBeCloseTo(at(p.max).el, 3);
+      // the azimuths are where it rose, stood highest and was last seen up, not where it had set
+      expect(p.riseAz).toBeCloseTo(at(p.rise).az, 2);
+      expect(p.maxAz).toBeCloseTo(at(p.max).az, 2);
+      expect(p.setAz).toBeCloseTo(at(p.set - 30000).az, 2);
+      expect(at(p.max - 30000).el).toBeLessThanOrEqual(p.maxEl);
+      expect(at(p.max + 30000).el).toBeLessThanOrEqual(p.maxEl);
+    }
+  });
+
   it('are in time order, each rising before its highest point and set', () => {
     const list = passes(ISS.l1, ISS.l2, 51.5, -0.12, FROM, 72);
     expect(list.length).toBeGreaterThan(5);

@@ -121,11 +121,16 @@ describe('patchSettings', () => {
   });
 
   it.each([
-    [0x293, 1, [0, 0, 0, 0]],
-    [0x294, 1, [0x02, 0x94, 0x00, 0x01]],
-    [0x293, 2, [0x02, 0x93, 0x00, 0x02]],
-  ])('on a saved block with zero P25 bytes writes NAC %i, talk group %i as %j', (p25Nac, p25Tg, bytes) => {
-    const out = patchSettings(saved(), { ...ID, p25Nac, p25Tg }, null);
+    [[0, 0, 0, 0], 0x293, 1, [0, 0, 0, 0]],
+    [[0, 0, 0, 0], 0x294, 1, [0x02, 0x94, 0x00, 0x01]],
+    [[0, 0, 0, 0], 0x293, 2, [0x02, 0x93, 0x00, 0x02]],
+    // only zero bytes already mean the radio's values: any others are overwritten
+    [[0x01, 0x00, 0x00, 0x05], 0x293, 1, [0x02, 0x93, 0x00, 0x01]],
+    [[0xff, 0xff, 0xff, 0xff], 0x293, 1, [0x02, 0x93, 0x00, 0x01]],
+  ])('on a saved block with P25 bytes %j writes NAC %i, talk group %i as %j', (stored, p25Nac, p25Tg, bytes) => {
+    const b = saved();
+    b.set(stored, 24);
+    const out = patchSettings(b, { ...ID, p25Nac, p25Tg }, null);
     expect([...out.subarray(24, 28)]).toEqual(bytes);
   });
 
@@ -197,7 +202,9 @@ describe('patchSettings', () => {
     const before = b.slice();
     const out = patchSettings(b, { ...ID, p25Nac: 0x123, p25Tg: 9 }, [mem({ name: 'ONE' })]);
     expect(b).toEqual(before);
-    const ours = (i: number): boolean => (i >= 24 && i < 28) || (i >= SL.mem && i < SL.call) || (i >= SL.call && i < SL.x && (i < 1848 || i >= 1856));
+    // P25, Memories, callsign and SSID, DMR ID, NXDN ID, talk group and RAN; not 1843 nor the radio's own 1848-1855
+    const mine: [number, number][] = [[24, 28], [SL.mem, SL.call], [SL.call, SL.ssid + 1], [SL.dmr, SL.dmr + 4], [SL.nxid, SL.x]];
+    const ours = (i: number): boolean => mine.some(([s, e]) => i >= s && i < e);
     const changed = [...out.keys()].filter((i) => out[i] !== b[i] && !ours(i));
     expect(changed).toEqual([]);
     expect(parseSettings(out).ident).toMatchObject({ ...ID, p25Nac: 0x123, p25Tg: 9, p25Off: false });

@@ -18,6 +18,8 @@ describe('building the satellite sector', () => {
     expect([...b.subarray(172, 182)]).toEqual([0x40, 0xbb, 0xb0, 0x08, 0x40, 0xbb, 0xb0, 0x08, 0, 0]);
     expect(ascii(b, 182, 10)).toBe('Voice / SS');
     expect(b.subarray(192).every((v) => v === 0xff)).toBe(true);
+    // the uplink tone sits at record offset 164; a round trip alone would not notice it elsewhere
+    expect([...buildSats([{ ...ISS, tone: 670 }]).subarray(180, 182)]).toEqual([0x9e, 0x02]);
   });
 
   it('stores a 20-character name as its first 15, then 0x00', () => {

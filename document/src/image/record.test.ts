@@ -42,9 +42,10 @@ describe('channel record bytes', () => {
   });
 
   it('cleans and cuts the name, masks power and colour code, caps squelch and list', () => {
-    const b = bytesOf(newRec({ name: 'Caf\u00e9 de la Gare!!', power: 7, cc: 0x1f, sq: 12, rxg: 40, ts: 2 }));
+    const b = bytesOf(newRec({ name: 'Caf\u00e9 de la Gare!!', power: 7, cc: 0x1f, sq: 12, rxg: 40, ts: 1 }));
     expect(String.fromCharCode(...b.subarray(0, 14))).toBe('Cafe de la Gar');
-    expect([(b[26]! >> 4) & 3, b[28], b[29], b[34]]).toEqual([3, 0x1f, 10, 16]);
+    // Whole bytes: an unmasked power would set the skip bit, an unmasked colour code slot 2.
+    expect([b[26], b[28], b[29], b[34]]).toEqual([0x33, 0x0f, 10, 16]);
   });
 
   it('writes AM as an FM record marked in byte 26, and an other mode as its own byte', () => {

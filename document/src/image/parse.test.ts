@@ -82,6 +82,8 @@ describe('reading the channel area', () => {
     expect(first.sectors).toEqual([0, 1, 2]);
     const members = new Map(first.sectors.map((s) => [s, sector(s)]));
     for (const s of recordSectors(first.mx, members)) sector(s);
+    // 300 records lie in sectors 3 to 5; nothing between them and the tail is read.
+    expect(Object.keys(read).map(Number)).toEqual([0, 1, 2, 3, 4, 5, 42, 43, 44, 45, 46, 47]);
     const reader = (o: number, n: number): Uint8Array => {
       const out = new Uint8Array(n).fill(0xff);
       for (let i = 0; i < n; i++) {

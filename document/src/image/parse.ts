@@ -40,7 +40,6 @@ function readerOf(src: Bytes | AreaReader): AreaReader {
 }
 
 const erased = (b: Bytes): boolean => b.every((v) => v === 0xff);
-const isQlc1 = (b: Bytes): boolean => b[0] === 0x51 && b[1] === 0x4c && b[2] === 0x43 && b[3] === 0x31;
 
 const emptyLists = (): RxList[] => Array.from({ length: LIM.rxgLists }, () => ({ name: '', tgs: [] }));
 
@@ -56,7 +55,7 @@ export function parseImage(src: Bytes | AreaReader): ImageRead {
   const tn = !table && !erased(tnBytes) ? hex(tnBytes) : undefined;
 
   const head = read(0, IMG.SEC);
-  if (!isQlc1(head)) {
+  if (txt(head, 0, 4) !== 'QLC1') {
     return { found: false, zones: [], recs: {}, rxg: emptyLists(), base: undefined, tgn, tn, notes };
   }
 

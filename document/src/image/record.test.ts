@@ -69,6 +69,8 @@ describe('channel record bytes', () => {
     ['erased mode byte', { 27: 0xff }, { mode: 1255 }],
     ['erased transmit frequency', { 18: 0xff, 19: 0xff, 20: 0xff, 21: 0xff }, { tx: 0 }],
     ['transmit frequency below 16 MHz', { 18: 0x10, 19: 0, 20: 0, 21: 0 }, { tx: 0 }],
+    ['transmit frequency of exactly 16 MHz', { 18: 0x00, 19: 0x24, 20: 0xf4, 21: 0 }, { tx: 16_000_000 }],
+    ['transmit frequency 1 Hz above 1300 MHz', { 18: 0x01, 19: 0x6d, 20: 0x7c, 21: 0x4d }, { tx: 0 }],
     ['erased tones and talk group', { 22: 0xff, 23: 0xff, 24: 0xff, 25: 0xff, 30: 0xff, 31: 0xff, 32: 0xff, 33: 0xff }, { rxTone: 0, txTone: 0, tg: 0 }],
     ['squelch and list out of range', { 29: 11, 34: 17 }, { sq: 0, rxg: 0 }],
     ['erased colour-code byte', { 28: 0xff }, { cc: 15, ts: 2, x: undefined }],

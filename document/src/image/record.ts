@@ -1,17 +1,14 @@
 // One channel record of the area: 40 bytes. Bits the editor does not interpret
 // travel in the record's `x` so that a read and a write leave them as they were.
-import { ascii, newRec } from '../core';
+import { LIM, ascii, newRec } from '../core';
 import type { Rec } from '../core';
 import type { Bytes } from './bytes';
 import { p16, p32, putTxt, txt, u16, u32 } from './bytes';
 import { IMG } from './area';
 
-const NAME_LEN = 14;
 const AM = 100;
 const SSB = 101;
 const OTHER = 1000;
-const TX_MIN = 16_000_000;
-const TX_MAX = 1_300_000_000;
 
 /** The mode byte for an editor mode: AM and SSB are FM records marked in byte 26. */
 function modeByte(mode: number): number {
@@ -27,7 +24,7 @@ export function encodeRec(img: Bytes, o: number, r: Rec): void {
   img.fill(0, o, o + IMG.REC);
   const x = r.x;
   if (x) for (let i = 0; i < 5; i++) img[o + 35 + i] = (x.s35[i] ?? 0) & 0xff;
-  putTxt(img, o, ascii(r.name, NAME_LEN), NAME_LEN);
+  putTxt(img, o, ascii(r.name, LIM.chName), LIM.chName);
   p32(img, o + 14, r.rx);
   p32(img, o + 18, r.tx);
   p16(img, o + 22, r.rxTone);
@@ -61,7 +58,7 @@ export function decodeRec(b: Bytes): Rec {
     mode = band === 1 ? AM : band === 2 ? SSB : 0;
   }
   let tx = u32(b, 18);
-  if (tx === 0xffffffff || (tx !== 0 && (tx < TX_MIN || tx > TX_MAX))) tx = 0;
+  if (tx === 0xffffffff || (tx !== 0 && (tx < LIM.rxMin || tx > LIM.rxMax))) tx = 0;
   const tone = (v: number): number => (v === 0xffff ? 0 : v);
   const tg = u32(b, 30);
   const sq = b[29] ?? 0;
@@ -72,7 +69,7 @@ export function decodeRec(b: Bytes): Rec {
   while (s35.length < 5) s35.push(0);
   const keep = f26 !== 0 || f28 !== 0 || s35.some((v) => v !== 0);
   return newRec({
-    name: txt(b, 0, NAME_LEN),
+    name: txt(b, 0, LIM.chName),
     rx: u32(b, 14),
     tx,
     mode,

@@ -2,7 +2,7 @@
 // first, then only the record sectors the zones point at, then the tail.
 import { LIM } from '../core';
 import type { Bytes } from './bytes';
-import { u16 } from './bytes';
+import { txt, u16 } from './bytes';
 import { IMG, MEMB_N, ZONE_AT, ZONE_LEN } from './area';
 
 /** Member entries that sector 1 holds; sector 2 holds the rest. */
@@ -18,7 +18,7 @@ export interface FirstRead {
 
 /** From sector 0 as read: sectors 0 and 1, and 2 when the zones use more than half the member list. */
 export function sectorsToRead(h: Bytes): FirstRead {
-  if (!(h[0] === 0x51 && h[1] === 0x4c && h[2] === 0x43 && h[3] === 0x31)) return { sectors: [0, 1], mx: 0 };
+  if (txt(h, 0, 4) !== 'QLC1') return { sectors: [0, 1], mx: 0 };
   const nz = Math.min(u16(h, 4), LIM.zones);
   let mx = 0;
   for (let z = 0; z < nz; z++) {

@@ -8,7 +8,6 @@ import { p16, p32, putTxt, txt, u16, u32 } from './bytes';
 const LEN = 8192;
 const HEAD = 16;
 const ROW = 16;
-const NAME_LEN = 12;
 const KIND = 16777216;
 
 const isMagic = (b: Bytes): boolean =>
@@ -28,7 +27,7 @@ export function buildTgn(list: readonly TalkGroupName[]): Bytes {
     const o = HEAD + ROW * i;
     b.fill(0, o, o + ROW);
     p32(b, o, tgnKey(t));
-    putTxt(b, o + 4, ascii(t.name, NAME_LEN), NAME_LEN);
+    putTxt(b, o + 4, ascii(t.name, LIM.tgnName), LIM.tgnName);
   });
   return b;
 }
@@ -54,7 +53,7 @@ export function parseTgn(b: Bytes): TgnTable | undefined {
     const key = u32(b, o);
     const kind = Math.floor(key / KIND);
     const num = key % KIND;
-    const name = txt(b, o + 4, NAME_LEN);
+    const name = txt(b, o + 4, LIM.tgnName);
     const k = TGN_KINDS.find((t) => t.v === kind);
     if (!k || num < 1 || num > k.max || name === '') {
       notes.push(`talk group name ${i + 1}: not understood, left out`);

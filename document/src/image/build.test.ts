@@ -88,10 +88,13 @@ describe('building the channel area', () => {
     expect(hex(img.subarray(IMG.TGN))).toBe(base.tn);
   });
 
-  it('writes a names table over a kept foreign "tn" once the state has a name', () => {
-    const tn = hex(randomBytes(rng(12), 8192));
-    const st = with_(stateWith([['A', []]]), { base: { h8: 'ff'.repeat(8), tn } });
-    expect(hex(buildImage(st).img.subarray(IMG.TGN))).toBe(tn);
+  it('keeps a foreign "tn" of a read area with nothing else kept, and writes a names table over it once the state has a name', () => {
+    const img = buildImage(stateWith([['A', [ch()]]])).img;
+    img.set(randomBytes(rng(12), 8192), IMG.TGN);
+    const read = parseImage(img);
+    expect(read.base?.tn).toBe(hex(img.subarray(IMG.TGN)));
+    const st = stateOf(read);
+    expect(hex(buildImage(st).img)).toBe(hex(img));
     const named = buildImage(with_(st, { tgn: [{ kind: 1, num: 91, name: 'World' }] })).img;
     expect(txt(named, IMG.TGN, 4)).toBe('QLTN');
     expect(parseImage(named).tgn).toEqual([{ kind: 1, num: 91, name: 'World' }]);

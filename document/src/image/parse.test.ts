@@ -4,7 +4,7 @@ import type { EditorState, Rec } from '../core';
 import { buildImage } from './build';
 import { parseImage } from './parse';
 import { IMG } from './area';
-import { p16, p32, putTxt } from './bytes';
+import { p16, p32, putTxt, u16 } from './bytes';
 import { sectorsToRead, recordSectors } from './sectors';
 import { rng, sampleState } from './sample-states';
 
@@ -27,9 +27,21 @@ describe('reading the channel area', () => {
     const read = parseImage(img);
     expect(read.zones.map((z) => [z.name, z.members.length])).toEqual([['A', 2], ['BAD', 0], ['C', 1]]);
     expect(read.notes).toEqual(['zone "BAD": its member list is out of range, read as empty']);
-    p16(img, zoneAt(1) + 16, 4096);
+    p16(img, zoneAt(1) + 16, 4097);
     p16(img, zoneAt(1) + 18, 0);
     expect(parseImage(img).notes).toEqual(['zone "BAD": its member list is out of range, read as empty']);
+  });
+
+  it('reads an empty zone after a full member list without a note', () => {
+    const r = ch('r');
+    const st = with_(newState(), {
+      zones: [{ id: newId(), name: 'Full', members: Array(4096).fill(r.id) }, { id: newId(), name: 'Empty', members: [] }],
+      recs: { [r.id]: r },
+    });
+    const img = buildImage(st).img;
+    expect(u16(img, zoneAt(1) + 16)).toBe(4096);
+    const read = parseImage(img);
+    expect([read.notes, read.zones.map((z) => z.members.length)]).toEqual([[], [4096, 0]]);
   });
 
   it('skips entries pointing past the records or at free records, with notes', () => {

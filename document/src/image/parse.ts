@@ -76,7 +76,8 @@ export function parseImage(src: Bytes | AreaReader): ImageRead {
     const first = u16(head, o + 16);
     const count = u16(head, o + 18);
     const members: string[] = [];
-    if (first >= MEMB_N || first + count > MEMB_N) {
+    // An empty zone after a full member list starts at 4096: that is how it is written, not damage.
+    if (first + count > MEMB_N) {
       notes.push(`zone "${name}": its member list is out of range, read as empty`);
     } else {
       for (let i = 0; i < count; i++) {

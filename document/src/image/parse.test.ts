@@ -64,6 +64,7 @@ describe('reading the channel area', () => {
     // Zone entries 2 to 128 are erased, so each has an out-of-range member list and a note.
     expect(read.notes[0]).toBe(`header says ${(300).toLocaleString()} zones: 128 read`);
     expect(read.notes.length).toBe(128);
+    expect([read.zones[1]?.name, read.notes[1]]).toEqual(['Zone', 'zone "Zone": its member list is out of range, read as empty']);
   });
 
   it('takes receive list talk groups that are set and fit 24 bits, in slot order', () => {

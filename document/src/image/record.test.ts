@@ -39,6 +39,9 @@ describe('channel record bytes', () => {
     expect(b[28]).toBe(0xa3);
     expect([...b.subarray(35)]).toEqual([1, 2, 3, 4, 5]);
     expect(decodeRec(b).x).toEqual({ f26: 0x80, f28: 0xa0, s35: [1, 2, 3, 4, 5] });
+    // Only the preserved bits are taken from them.
+    const spill = bytesOf(newRec({ cc: 3, wide: false, group: false, x: { f26: 0xff, f28: 0xff, s35: [0, 0, 0, 0, 0] } }));
+    expect([spill[26], spill[28]]).toEqual([0x80, 0xe3]);
   });
 
   it('cleans and cuts the name, masks power and colour code, caps squelch and list', () => {

@@ -19,6 +19,7 @@ describe('sectors a read needs', () => {
   const halves: [number, number[]][] = [
     [2048, [0, 1]],
     [2049, [0, 1, 2]],
+    [4096, [0, 1, 2]],
   ];
   it.each(halves)('with %i zone entries reads sectors %j first', (n, want) => {
     const got = sectorsToRead(sector(buildImage(entries(n)).img, 0));
@@ -27,6 +28,15 @@ describe('sectors a read needs', () => {
 
   it('needs nothing more without the header', () => {
     expect(sectorsToRead(new Uint8Array(4096).fill(0xff))).toEqual({ sectors: [0, 1], mx: 0 });
+  });
+
+  it('looks at no more than 128 zone entries, whatever the header says', () => {
+    const h = sector(buildImage(entries(10)).img, 0).slice();
+    p16(h, 4, 300);
+    // Where a 129th entry would be: the gap and the first receive list.
+    p16(h, 16 + 24 * 128 + 16, 0);
+    p16(h, 16 + 24 * 128 + 18, 3000);
+    expect(sectorsToRead(h)).toEqual({ sectors: [0, 1], mx: 10 });
   });
 
   it('ignores zones whose member list lies outside the 4096 entries', () => {
@@ -44,6 +54,10 @@ describe('sectors a read needs', () => {
     expect(recordSectors(103, members)).toEqual([3, 4, 42, 43, 44, 45, 46, 47]);
     expect(recordSectors(102, members)).toEqual([3, 42, 43, 44, 45, 46, 47]);
     expect(recordSectors(0, {})).toEqual([42, 43, 44, 45, 46, 47]);
+    // Record 511 ends on the last byte of sector 7.
+    const at511 = new Uint8Array(4096).fill(0xff);
+    p16(at511, 0, 511);
+    expect(recordSectors(1, { 1: at511 })).toEqual([7, 42, 43, 44, 45, 46, 47]);
   });
 
   it('takes entries from 2048 on from sector 2, and skips record numbers of 4000 or more', () => {

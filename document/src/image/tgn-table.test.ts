@@ -33,6 +33,16 @@ describe('talk group names table', () => {
     putTxt(row, 4, last.name, 12);
     expect(hex(b.subarray(8176))).toBe(hex(row));
     expect(parseTgn(b)?.tgn.length).toBe(511);
+    expect(parseTgn(b)?.notes).toEqual([]);
+  });
+
+  it('keeps the highest number of each kind', () => {
+    const top: TalkGroupName[] = [
+      { kind: 1, num: 16777215, name: 'DMR top' },
+      { kind: 2, num: 65535, name: 'P25 top' },
+      { kind: 3, num: 65535, name: 'NXDN top' },
+    ];
+    expect(parseTgn(buildTgn(top))).toEqual({ tgn: top, notes: [] });
   });
 
   it('refuses more than 511 names', () => {

@@ -54,6 +54,11 @@ describe('checks before building the image', () => {
       'receive list 1',
     ],
     [
+      'a receive list talk group of 0',
+      with_(newState(), { rxg: with_(newState().rxg, { 15: { name: 'L', tgs: [91, 0] } }) }),
+      'receive list 16',
+    ],
+    [
       'a talk group name problem',
       with_(newState(), { tgn: [{ kind: 1, num: 91, name: 'W' }, { kind: 1, num: 91, name: 'X' }] }),
       'talk group names: DMR 91 is named twice (also row 1).',

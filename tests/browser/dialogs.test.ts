@@ -23,7 +23,7 @@ test.describe('dialogs', () => {
   test('Escape, the x and the dimmed area close an ordinary dialog, running its close action once', async ({ app }) => {
     const page = app.page;
     const open = () => page.evaluate(() => {
-      const w = window as W;
+      const w = window as unknown as W;
       w.ui.dialog('Hello', 'Body text', [{ label: 'Cancel' }, { label: 'Go', look: 'primary' }],
         { onClose: () => { w.shutCount = (w.shutCount ?? 0) + 1; } });
     });
@@ -45,25 +45,25 @@ test.describe('dialogs', () => {
     await open();
     await page.getByRole('button', { name: 'Cancel' }).click();
     await expect(box(page)).toHaveCount(0);
-    expect(await page.evaluate(() => (window as W).shutCount)).toBe(4);
+    expect(await page.evaluate(() => (window as unknown as W).shutCount)).toBe(4);
   });
 
   test('a button whose action answers no leaves the dialog open', async ({ app }) => {
     const page = app.page;
     await page.evaluate(() => {
-      const w = window as W;
+      const w = window as unknown as W;
       w.ui.dialog('Name', 'Type a name', [{ label: 'Save', look: 'primary', action: () => { w.pressed = (w.pressed ?? 0) + 1; return false; } }]);
     });
     await page.getByRole('button', { name: 'Save' }).click();
     await page.getByRole('button', { name: 'Save' }).click();
     await expect(box(page)).toBeVisible();
-    expect(await page.evaluate(() => (window as W).pressed)).toBe(2);
+    expect(await page.evaluate(() => (window as unknown as W).pressed)).toBe(2);
   });
 
   test('a progress dialog cannot be closed and blocks other dialogs until the job finishes', async ({ app }) => {
     const page = app.page;
     await page.evaluate(() => {
-      const w = window as W;
+      const w = window as unknown as W;
       w.job = w.ui.progressDialog('Reading from the radio', ['Connect', 'Read the channels', 'Read the settings']);
       w.job.step(0, 'done', 'Quelta DM-32 1.4.1');
       w.job.step(1, 'running');
@@ -78,9 +78,9 @@ test.describe('dialogs', () => {
 
     await page.keyboard.press('Escape');
     await page.locator('.dlg-back').click({ position: { x: 5, y: 5 } });
-    await page.evaluate(() => (window as W).ui.closeDialog());
+    await page.evaluate(() => (window as unknown as W).ui.closeDialog());
     await expect(box(page)).toBeVisible();
-    const other = await page.evaluate(() => (window as W).ui.dialog('Other', 'x') === null);
+    const other = await page.evaluate(() => (window as unknown as W).ui.dialog('Other', 'x') === null);
     expect(other).toBe(true);
     await expect(page.locator('.toast', { hasText: BUSY })).toBeVisible();
     await expect(page.locator('.dlg-title')).toHaveText('Reading from the radio');
@@ -90,7 +90,7 @@ test.describe('dialogs', () => {
     await page.keyboard.press('Control+s');
 
     await page.evaluate(() => {
-      const w = window as W;
+      const w = window as unknown as W;
       w.job?.msg('Almost there.');
       w.ui.finishDialog('Read from the radio', 'Done.');
     });

@@ -56,6 +56,8 @@ export class Grid<R> {
   private readonly emptyBox: HTMLElement;
   /** Drawn row elements, first to end. */
   private drawn: HTMLElement[] = [];
+  /** Row elements that scrolled out, kept to be filled again. */
+  private pool: HTMLElement[] = [];
   private curCell: HTMLElement | null = null;
   private ed: OpenEdit | null = null;
   private frame = 0;
@@ -92,6 +94,11 @@ export class Grid<R> {
   /** Replaces the columns; a cursor column past the new last one moves to it. */
   setColumns(cols: readonly Column[]): void {
     this.cols = cols;
+    // Row elements are made for a set of columns: start over.
+    this.body.replaceChildren();
+    this.drawn = [];
+    this.pool = [];
+    this.curCell = null;
     this.lefts = colLefts(cols);
     this.pins = pinOffsets(cols);
     this.table.style.width = `${cols.reduce((s, c) => s + c.w, 0)}px`;
@@ -127,13 +134,11 @@ export class Grid<R> {
 
   /** Redraws one row, if it is drawn. */
   redrawRow(i: number): void {
-    const at = i - this.first;
-    const old = this.drawn[at];
-    if (!old) return;
-    const fresh = this.buildRow(i);
-    old.replaceWith(fresh);
-    this.drawn[at] = fresh;
-    if (this.curCell && old.contains(this.curCell)) this.curCell = null;
+    const row = this.drawn[i - this.first];
+    if (!row) return;
+    this.curCell?.classList.remove('cur');
+    this.curCell = null;
+    this.fillRow(row, i);
     this.mark();
   }
 
@@ -284,52 +289,88 @@ export class Grid<R> {
     });
   }
 
+  /** The fixed look of column j's cells: width, alignment and pinned offset. */
+  private cellBase(j: number, cls: string): string {
+    const c = this.cols[j];
+    if (!c) return cls;
+    const pin = this.pins[j];
+    return cls + (c.align === 'r' ? ' r' : c.align === 'cn' ? ' cn' : '') + (pin !== null && pin !== undefined ? ' pin' : '');
+  }
+
   private cellBox(j: number, cls: string): HTMLElement {
     const c = this.cols[j];
     const d = this.doc.createElement('div');
-    d.className = cls;
+    d.className = this.cellBase(j, cls);
     if (!c) return d;
     d.style.width = `${c.w}px`;
-    if (c.align === 'r') d.classList.add('r');
-    else if (c.align === 'cn') d.classList.add('cn');
     const pin = this.pins[j];
-    if (pin !== null && pin !== undefined) {
-      d.classList.add('pin');
-      d.style.left = `${pin}px`;
-    }
+    if (pin !== null && pin !== undefined) d.style.left = `${pin}px`;
     return d;
   }
 
-  private buildCell(r: R, j: number, i: number): HTMLElement {
+  /** Puts a cell's content into its element, touching only what differs from what it showed. */
+  private fillCell(d: HTMLElement, r: R, j: number, i: number, base: string): void {
     const col = this.cols[j];
-    const d = this.cellBox(j, 'g-cell');
-    if (!col) return d;
+    if (!col) return;
     const c: Cell = this.owner.cell(r, col, i);
-    if (c.na) d.classList.add('na');
-    else if (c.rich) d.append(c.rich);
-    else if (c.t !== undefined && c.t !== '') d.append(this.doc.createTextNode(c.t));
-    if (c.sub && !c.na) {
-      const s = this.doc.createElement('span');
-      s.className = 'g-sub';
-      s.textContent = c.sub;
-      d.append(s);
+    let cls = c.na ? base + ' na' : base;
+    if (c.cls) cls += ' ' + c.cls;
+    if (d.className !== cls) d.className = cls;
+    const text = c.na || c.rich ? '' : (c.t ?? '');
+    const only = d.firstChild;
+    if (!c.rich && !(c.sub && !c.na) && (only === null || (only instanceof Text && only === d.lastChild))) {
+      // The common case, a plain text: change the text node in place.
+      if (!text) {
+        if (only) d.replaceChildren();
+      } else if (only instanceof Text) {
+        if (only.data !== text) only.data = text;
+      } else {
+        d.append(this.doc.createTextNode(text));
+      }
+    } else {
+      d.replaceChildren();
+      if (c.rich && !c.na) d.append(c.rich);
+      else if (text) d.append(this.doc.createTextNode(text));
+      if (c.sub && !c.na) {
+        const s = this.doc.createElement('span');
+        s.className = 'g-sub';
+        s.textContent = c.sub;
+        d.append(s);
+      }
     }
-    if (c.cls) for (const k of c.cls.split(/\s+/)) if (k) d.classList.add(k);
-    if (c.tip) d.title = c.tip;
-    return d;
+    if (c.tip) {
+      if (d.title !== c.tip) d.title = c.tip;
+    } else if (d.hasAttribute('title')) {
+      d.removeAttribute('title');
+    }
   }
 
+  /** A row element for row i: one that scrolled out is taken again when there is one. */
   private buildRow(i: number): HTMLElement {
-    const row = this.doc.createElement('div');
-    row.className = i % 2 ? 'g-row odd' : 'g-row';
-    row.dataset.i = String(i);
-    const r = this.rows[i];
-    if (r === undefined) return row;
-    const extra = this.owner.rowCls?.(r, i);
-    if (extra) for (const k of extra.split(/\s+/)) if (k) row.classList.add(k);
-    if (this.owner.onDragStart) row.draggable = true;
-    for (let j = 0; j < this.cols.length; j++) row.append(this.buildCell(r, j, i));
+    let row = this.pool.pop();
+    if (!row) {
+      row = this.doc.createElement('div');
+      for (let j = 0; j < this.cols.length; j++) row.append(this.cellBox(j, 'g-cell'));
+      if (this.owner.onDragStart) row.draggable = true;
+    }
+    this.fillRow(row, i);
     return row;
+  }
+
+  private fillRow(row: HTMLElement, i: number): void {
+    const r = this.rows[i];
+    let cls = i % 2 ? 'g-row odd' : 'g-row';
+    const extra = r === undefined ? undefined : this.owner.rowCls?.(r, i);
+    if (extra) cls += ' ' + extra;
+    if (this.sel.has(i)) cls += ' sel';
+    if (row.className !== cls) row.className = cls;
+    row.setAttribute('data-i', String(i));
+    if (r === undefined) return;
+    const cells = row.children;
+    for (let j = 0; j < this.cols.length; j++) {
+      const d = cells[j];
+      if (d instanceof HTMLElement) this.fillCell(d, r, j, i, this.cellBase(j, 'g-cell'));
+    }
   }
 
   /** Draws the rows in view; without `full`, rows still in view are kept as drawn. */
@@ -342,6 +383,7 @@ export class Grid<R> {
     }
     if (empty) {
       this.emptyBox.replaceChildren(...(this.owner.empty ? [this.owner.empty()] : []));
+      this.pool.push(...this.drawn);
       this.body.replaceChildren();
       this.drawn = [];
       this.first = this.end = 0;
@@ -350,16 +392,40 @@ export class Grid<R> {
       return;
     }
     const w = rowWindow(this.scroller.scrollTop, this.viewHeight(), n, this.rowH);
+    this.curCell?.classList.remove('cur');
+    this.curCell = null;
     if (full || w.end <= this.first || w.first >= this.end) {
-      this.drawn = [];
-      for (let i = w.first; i < w.end; i++) this.drawn.push(this.buildRow(i));
-      this.body.replaceChildren(...this.drawn);
-      this.curCell = null;
+      // Every row element is filled again in place; surplus ones go to the pool.
+      const old = this.drawn;
+      const count = w.end - w.first;
+      for (const e of old.slice(count)) {
+        e.remove();
+        this.pool.push(e);
+      }
+      const next: HTMLElement[] = [];
+      const added: HTMLElement[] = [];
+      for (let k = 0; k < count; k++) {
+        const reuse = old[k];
+        if (reuse) {
+          this.fillRow(reuse, w.first + k);
+          next.push(reuse);
+        } else {
+          const e = this.buildRow(w.first + k);
+          next.push(e);
+          added.push(e);
+        }
+      }
+      if (added.length) this.body.append(...added);
+      this.drawn = next;
     } else {
-      // Keep the rows that stay in view; build only those that scrolled in.
+      // Keep the rows that stay in view; fill only those that scrolled in.
       const keep = this.drawn.slice(Math.max(0, w.first - this.first), Math.max(0, w.end - this.first));
-      for (let i = this.first; i < Math.min(w.first, this.end); i++) this.drawn[i - this.first]?.remove();
-      for (let i = Math.max(w.end, this.first); i < this.end; i++) this.drawn[i - this.first]?.remove();
+      const gone = [
+        ...this.drawn.slice(0, Math.max(0, Math.min(w.first, this.end) - this.first)),
+        ...this.drawn.slice(Math.max(0, w.end - this.first)),
+      ];
+      for (const e of gone) e.remove();
+      this.pool.push(...gone);
       const before: HTMLElement[] = [];
       for (let i = w.first; i < Math.min(this.first, w.end); i++) before.push(this.buildRow(i));
       const after: HTMLElement[] = [];
@@ -367,7 +433,6 @@ export class Grid<R> {
       if (before.length) this.body.prepend(...before);
       if (after.length) this.body.append(...after);
       this.drawn = [...before, ...keep, ...after];
-      if (this.curCell && !this.curCell.isConnected) this.curCell = null;
     }
     this.first = w.first;
     this.end = w.end;
@@ -405,13 +470,15 @@ export class Grid<R> {
     let top = headH + ed.row * this.rowH;
     const st = ed.ov.el.style;
     st.left = `${left}px`;
-    st.width = `${Math.max(col.w, 90)}px`;
     if (ed.ov.kind === 'select') {
+      // A list is as wide as its longest choice, and never narrower than its cell.
+      st.minWidth = `${col.w}px`;
       // A list taller than the room below its cell is lifted to stay in view.
       const h = ed.ov.el.offsetHeight || ed.ov.lines * 22;
       const bottom = this.scroller.scrollTop + this.scroller.clientHeight;
       if (top + h > bottom) top = Math.max(this.scroller.scrollTop + headH, bottom - h);
     } else {
+      st.width = `${Math.max(col.w, 90)}px`;
       st.height = `${this.rowH}px`;
     }
     st.top = `${top}px`;
@@ -447,6 +514,7 @@ export class Grid<R> {
       const at = (editor.options ?? []).findIndex((o) => String(o.v) === text);
       if (at >= 0) sel.selectedIndex = at;
     }
+    if (col.align === 'r') ov.el.classList.add('r');
     this.ed = { ov, rows, col: this.col, row: this.row };
     this.wireEditor(ov);
     this.table.append(ov.el);

@@ -83,6 +83,7 @@ function build(title: string, body: Child, buttons: readonly Button[], options: 
   });
   const handle = { el: back, body: bodyBox, foot, close: () => { if (open === handle) closeDialog(); }, onClose: options.onClose };
   fill(foot, el('div', { class: 'dlg-note' }, options.note), ...buttons.map((b) => button(b, handle)));
+  foot.hidden = !buttons.length && !options.note;
   return handle;
 }
 

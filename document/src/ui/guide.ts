@@ -26,6 +26,6 @@ export function showGuide(): void {
   const steps = el('ol', { class: 'guide-steps' }, STEPS.map(([title, text]) =>
     el('li', {}, el('h3', {}, title), el('p', {}, text))));
   const keys = el('dl', { class: 'guide-keys' }, KEYS.map(([k, what]) => [el('dt', {}, el('kbd', {}, k)), el('dd', {}, what)]));
-  dialog('How it works', el('div', { class: 'guide' }, steps, el('h3', { class: 'guide-keys-title' }, 'Keys'), keys),
+  dialog('How it works', el('div', { class: 'guide' }, steps, el('div', { class: 'guide-side' }, el('h3', { class: 'guide-keys-title' }, 'Keys'), keys)),
     [{ label: 'Close', look: 'primary' }], { wide: true });
 }

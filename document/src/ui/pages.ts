@@ -153,7 +153,7 @@ function radioPage(): Page {
   const keys = el('dl', { class: 'keys' }, KEYBOARD.map(([k, what]) => [el('dt', {}, keyCombo(k)), el('dd', {}, what)]));
   const page = el('section', {}, el('div', { class: 'page-inner cols' },
     el('div', { class: 'col' },
-      card('Radio', state, el('div', { class: 'row-btns' }, connect, read, write), soon('radio')),
+      card('Radio', soon('radio'), el('div', { class: 'radio-row' }, state, connect, read, write)),
       card('Link log', logBox(), el('div', { class: 'row-btns' },
         el('button', { class: 'btn ghost', type: 'button', onclick: saveLog }, 'Save log'),
         el('button', { class: 'btn ghost', type: 'button', onclick: clearLog }, 'Clear')))),

@@ -135,6 +135,24 @@ test.describe('undo and redo', () => {
     expect(await zoneNames(page)).toHaveLength(5);
   });
 
+  test('Ctrl+Z in a text field is the field\'s own, while Ctrl+S there still saves', async ({ app }) => {
+    await app.open();
+    const page = app.page;
+    await loadDemo(page);
+    // A field such as the channel search box.
+    await page.evaluate(() => {
+      const box = document.createElement('input');
+      box.id = 'field';
+      document.querySelector('.work-head')?.append(box);
+    });
+    await page.locator('#field').fill('abc');
+    await page.keyboard.press('Control+z');
+    expect(await zoneNames(page)).toHaveLength(5);
+    const saving = page.waitForEvent('download');
+    await page.keyboard.press('Control+s');
+    expect((await saving).suggestedFilename()).toMatch(/^quelta-dm32-channels-/);
+  });
+
   test('four toasts in a row leave the last three', async ({ app }) => {
     await app.open();
     const page = app.page;
@@ -214,6 +232,22 @@ test.describe('the header', () => {
     expect(await shown()).toEqual({ sub: false, name: false, pill: false, chips: true });
     await page.setViewportSize({ width: 800, height: 640 });
     expect(await shown()).toEqual({ sub: false, name: false, pill: false, chips: false });
+  });
+});
+
+test.describe('files dragged over the window', () => {
+  test('show the overlay, and a drop takes it away', async ({ app }) => {
+    await app.open();
+    const page = app.page;
+    const files = await page.evaluateHandle(() => {
+      const dt = new DataTransfer();
+      dt.items.add(new File(['Location,Name\n'], 'chirp.csv', { type: 'text/csv' }));
+      return dt;
+    });
+    await page.dispatchEvent('.pages', 'dragenter', { dataTransfer: files });
+    await expect(page.getByText('Drop CSV, Excel, project or image files to import them')).toBeVisible();
+    await page.dispatchEvent('.pages', 'drop', { dataTransfer: files });
+    await expect(page.getByText('Drop CSV, Excel, project or image files to import them')).toBeHidden();
   });
 });
 

@@ -19,4 +19,5 @@ export { provide } from './actions';
 export type { ActionName } from './actions';
 export { toneList } from './tones';
 export { historyButtons } from './history-buttons';
+export { useAutoOffset } from './auto-offset';
 export { showGuide } from './guide';

@@ -1,6 +1,6 @@
 import { describe, it, expect } from 'vitest';
 import { decodeText } from './decode';
-import { seeded } from './testing';
+import { seeded } from '../../../tests/support/random';
 
 const bytes = (...b: number[]): Uint8Array => Uint8Array.from(b);
 const utf16le = (s: string, bom = true): Uint8Array => {
@@ -40,7 +40,7 @@ describe('decodeText', () => {
   });
 
   it('never throws on random bytes', () => {
-    seeded('decodeText on random bytes', (r) => {
+    seeded(101, (r) => {
       for (let k = 0; k < 500; k++) {
         const b = Uint8Array.from({ length: Math.floor(r() * 64) }, () => Math.floor(r() * 256));
         if (r() < 0.3) b.set([0xff, 0xfe].slice(0, b.length));

@@ -1,7 +1,7 @@
 import { describe, it, expect } from 'vitest';
 import { splitRecords, parseCsv } from './records';
 import { decodeText } from './decode';
-import { seeded } from './testing';
+import { seeded } from '../../../tests/support/random';
 
 const fields = (text: string, sep = ','): string[][] => splitRecords(text, sep).map((r) => [...r.fields]);
 const lines = (text: string, sep = ','): number[] => splitRecords(text, sep).map((r) => r.line);
@@ -97,7 +97,7 @@ describe('parseCsv', () => {
 
   it('never throws on random text', () => {
     const alphabet = ['a', 'N', 'name', 'freq', ',', ';', '\t', '"', '""', '\r', '\n', '\r\n', ' ', 'é', '\ufeff'];
-    seeded('parseCsv on random text', (r) => {
+    seeded(102, (r) => {
       for (let k = 0; k < 300; k++) {
         const bytes = Uint8Array.from({ length: Math.floor(r() * 200) }, () => Math.floor(r() * 256));
         const text = Array.from({ length: Math.floor(r() * 80) }, () => alphabet[Math.floor(r() * alphabet.length)]).join('');

@@ -3,19 +3,11 @@ import { LIM } from '../core';
 import { IDS, idBuild, idMerge, idParse } from './ids';
 import type { IdEntry, RadioIdRow } from './ids';
 import { txt, u32 } from './bytes';
+import { rng as random } from '../../../tests/support/random';
 
 const row = (id: number, call: string, c = 'United States', name = 'Name ' + id): RadioIdRow => ({ id, call, name, c });
 const entry = (id: number, call = 'K' + id, name = 'N' + id): IdEntry => ({ id, call, name, own: false });
 
-function random(seed: number): () => number {
-  let s = seed >>> 0;
-  return () => {
-    s = (s + 0x6d2b79f5) >>> 0;
-    let t = Math.imul(s ^ (s >>> 15), 1 | s);
-    t ^= t + Math.imul(t ^ (t >>> 7), 61 | t);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 describe('idMerge', () => {
   it('lets the own contact win over a RadioID row with the same ID and sorts by ID', () => {

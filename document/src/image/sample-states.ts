@@ -4,26 +4,14 @@ import type { EditorState, Rec, RxList, TalkGroupName, Zone } from '../core';
 import type { ImageRead } from './parse';
 import { KEEP, KEEP_TN } from './area';
 import { hex } from './bytes';
+import { int, pick, randomBytes } from '../../../tests/support/random';
+import type { Rand } from '../../../tests/support/random';
 
-/** A small fast seeded generator (mulberry32): floats in [0, 1). */
-export function rng(seed: number): () => number {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+export { int, pick, randomBytes, rng } from '../../../tests/support/random';
+export type { Rand } from '../../../tests/support/random';
 
-export type Rand = () => number;
-/** A whole number from `lo` to `hi` inclusive. */
-export const int = (r: Rand, lo: number, hi: number): number => lo + Math.floor(r() * (hi - lo + 1));
-export const pick = <T>(r: Rand, list: readonly T[]): T => list[Math.floor(r() * list.length)] as T;
 const word = (r: Rand, lo: number, hi: number): string =>
   Array.from({ length: int(r, lo, hi) }, () => String.fromCharCode(int(r, 32, 126))).join('');
-export const randomBytes = (r: Rand, n: number): Uint8Array => Uint8Array.from({ length: n }, () => int(r, 0, 255));
 
 /** Every mode: the radio's 0-8, AM, SSB and a few unknown mode bytes. */
 const MODE_VALUES = [0, 1, 2, 3, 4, 5, 6, 7, 8, 100, 101, 1009, 1042, 1255];

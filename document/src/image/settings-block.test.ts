@@ -3,6 +3,7 @@ import { newRec } from '../core';
 import type { Identity, Rec } from '../core';
 import { SL, parseSettings, patchSettings } from './settings-block';
 import { p16, p32, u32 } from './bytes';
+import { rng as random } from '../../../tests/support/random';
 
 const ID: Identity = {
   known: true, call: 'DL1ABC', ssid: 7, dmrId: 2621234, nxdnId: 100, nxdnTg: 200, nxdnRan: 3,
@@ -29,15 +30,6 @@ function putMemory(b: Uint8Array, slot: number, name: string, rx: number): void 
   b[o + 25] = 1;
 }
 
-function random(seed: number): () => number {
-  let s = seed >>> 0;
-  return () => {
-    s = (s + 0x6d2b79f5) >>> 0;
-    let t = Math.imul(s ^ (s >>> 15), 1 | s);
-    t ^= t + Math.imul(t ^ (t >>> 7), 61 | t);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 const mem = (p: Partial<Rec>): Rec => newRec({ rx: 145500000, tx: 145500000, ...p });
 

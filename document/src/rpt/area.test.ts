@@ -3,7 +3,7 @@ import { ascii, type Repeater } from '../core';
 import { u32 } from '../image';
 import { buildRpt, parseRpt } from './area';
 import { newRpt } from './record';
-import { seeded } from './testing';
+import { seeded } from '../../../tests/support/random';
 
 const rpt = (i: number, p: Partial<Repeater> = {}): Repeater =>
   newRpt({ name: `R${i}`, rx: 145_000_000 + i * 12_500, tx: 145_600_000 + i * 12_500, tone: 885, lat: 51.5, lon: -0.1, ...p });
@@ -71,7 +71,7 @@ describe('buildRpt', () => {
 
 describe('parseRpt', () => {
   it('gives back what was built, within the stored precision', () => {
-    seeded('repeater round trip', (r) => {
+    seeded(105, (r) => {
       const list = Array.from({ length: 1 + Math.floor(r() * 300) }, () => {
         const tx = r() < 0.2 ? 0 : 16e6 + Math.floor(r() * 1284e6);
         const name = Array.from({ length: Math.floor(r() * 16) }, () => String.fromCharCode(32 + Math.floor(r() * 95))).join('');
@@ -142,7 +142,7 @@ describe('parseRpt', () => {
   });
 
   it('never throws on random bytes', () => {
-    seeded('parseRpt on random bytes', (r) => {
+    seeded(106, (r) => {
       for (let k = 0; k < 200; k++) {
         const header = Uint8Array.from({ length: Math.floor(r() * 16) }, () => Math.floor(r() * 256));
         if (r() < 0.7) header.set([0x51, 0x4c, 0x52, 0x50].slice(0, header.length));

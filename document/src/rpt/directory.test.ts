@@ -3,7 +3,7 @@ import type { Repeater } from '../core';
 import { repeatersFrom, type RptImport } from './directory';
 import { exportRpt } from './export';
 import { newRpt } from './record';
-import { seeded } from './testing';
+import { seeded } from '../../../tests/support/random';
 
 type Read = Exclude<RptImport, { error: string }>;
 function read(text: string): Read {
@@ -132,7 +132,7 @@ describe('repeatersFrom', () => {
   it('never throws on random text', () => {
     const pieces = ['Output', 'Lat', 'Lon', 'Tone', 'Offset', 'Duplex', 'Mode', 'FM Analog', ',', ';', '\n', '"', '146.52',
       '-', '+', '023', 'abc', '91', '-181', '0', ' ', 'DATA_SPEC_VERSION'];
-    seeded('repeatersFrom on random text', (r) => {
+    seeded(104, (r) => {
       for (let k = 0; k < 300; k++) {
         const text = Array.from({ length: Math.floor(r() * 60) }, () => pieces[Math.floor(r() * pieces.length)]).join('');
         const res = repeatersFrom(text);

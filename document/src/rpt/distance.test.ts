@@ -1,6 +1,6 @@
 import { describe, it, expect } from 'vitest';
 import { km } from './distance';
-import { seeded } from './testing';
+import { seeded } from '../../../tests/support/random';
 
 const CITY = {
   london: { lat: 51.5074, lon: -0.1278 },
@@ -43,7 +43,7 @@ describe('km', () => {
   });
 
   it('agrees with an independent formula everywhere', () => {
-    seeded('km against the vector formula', (r) => {
+    seeded(103, (r) => {
       for (let k = 0; k < 1000; k++) {
         const a = { lat: (r() - 0.5) * 180, lon: (r() - 0.5) * 360 };
         const b = r() < 0.3 ? { lat: a.lat + (r() - 0.5) * 0.01, lon: a.lon + (r() - 0.5) * 0.01 } : { lat: (r() - 0.5) * 180, lon: (r() - 0.5) * 360 };

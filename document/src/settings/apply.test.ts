@@ -5,19 +5,11 @@ import { privateRanges } from './private';
 import { setRowIndex, setRowValue, setRowWrite } from './rows';
 import { SETDATA, X, setTable } from './versions';
 import type { SetRow, SetTable } from './types';
+import { rng as random } from '../../../tests/support/random';
 
 const table = (v: string): SetTable => setTable(v) as SetTable;
 const entry = (key: string) => EXTRA.find((e) => e.key === key) ?? EXTRA[0]!;
 
-function random(seed: number): () => number {
-  let s = seed >>> 0;
-  return () => {
-    s = (s + 0x6d2b79f5) >>> 0;
-    let t = Math.imul(s ^ (s >>> 15), 1 | s);
-    t ^= t + Math.imul(t ^ (t >>> 7), 61 | t);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 /** A saved block of random bytes: what an unknown radio may hold. */
 function noise(seed: number): Uint8Array {

@@ -3,16 +3,8 @@ import { newRec } from '../core';
 import { parseSettings, patchSettings } from '../image';
 import { applySettings } from './apply';
 import { blankPrivate, changedRanges, privateRanges, restoreBlock } from './private';
+import { rng as random } from '../../../tests/support/random';
 
-function random(seed: number): () => number {
-  let s = seed >>> 0;
-  return () => {
-    s = (s + 0x6d2b79f5) >>> 0;
-    let t = Math.imul(s ^ (s >>> 15), 1 | s);
-    t ^= t + Math.imul(t ^ (t >>> 7), 61 | t);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
 
 function noise(seed: number, size = 2120): Uint8Array {
   const rnd = random(seed);

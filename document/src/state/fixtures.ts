@@ -44,27 +44,7 @@ export function invariantProblems(st: EditorState): string[] {
   return out;
 }
 
-/** A small seeded random source (mulberry32): the same seed gives the same sequence. */
-export function rng(seed: number): () => number {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
-
-/** Runs `body` with a seeded source and names the seed when it fails. */
-export function seeded(seed: number, body: (rand: () => number) => void): void {
-  try {
-    body(rng(seed));
-  } catch (e) {
-    const msg = e instanceof Error ? e.message : String(e);
-    throw new Error(`seed ${seed}: ${msg}`, { cause: e });
-  }
-}
+export { rng, seeded } from '../../../tests/support/random';
 
 // ---- A generated state that uses every field the project file holds.
 

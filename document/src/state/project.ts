@@ -2,7 +2,7 @@
 // object, unindented, is the autosave record. The reader takes nothing on
 // faith: every value is range-tested and replaced by its default or left out,
 // and members it does not know are ignored, so older and hand-edited files open.
-import type { EditorState, Identity, Preserved, Rec, Repeater, Satellite, TalkGroupName, Zone } from '../core';
+import type { Contact, EditorState, Identity, Preserved, Rec, Repeater, Satellite, TalkGroupName, Zone } from '../core';
 import { LIM, TGN_KINDS, ascii, fail, newId, newRec, newState } from '../core';
 import { KEEP, KEEP_TN, layout } from '../image';
 import { LEAVE, EXTRA, setTable } from '../settings';
@@ -15,25 +15,8 @@ export const PROJECT_FORMAT = 'quelta-dm32-channel-manager';
 /** The version this build writes, and the newest it reads. */
 export const PROJECT_VERSION = 1;
 
-/** A channel record as the project file holds it: every field but the identifier. */
-export interface ProjectRecord {
-  readonly name: string;
-  readonly rx: number;
-  readonly tx: number;
-  readonly mode: number;
-  readonly wide: boolean;
-  readonly rxTone: number;
-  readonly txTone: number;
-  readonly cc: number;
-  readonly ts: number;
-  readonly tg: number;
-  readonly group: boolean;
-  readonly power: number;
-  readonly sq: number;
-  readonly rxg: number;
-  readonly skip: boolean;
-  readonly x: { readonly f26: number; readonly f28: number; readonly s35: readonly number[] } | null;
-}
+/** A channel record as the project file holds it: every field but the identifier, with `null` for no preserved bits. */
+export type ProjectRecord = Omit<Rec, 'id' | 'x'> & { readonly x: Preserved | null };
 
 /** The project file's object, members in the order they are written. */
 export interface Project {
@@ -47,7 +30,7 @@ export interface Project {
   readonly memories: readonly ProjectRecord[];
   readonly memKnown: boolean;
   readonly identity: Identity;
-  readonly contacts: readonly { readonly id: number; readonly call: string; readonly name: string }[];
+  readonly contacts: readonly Contact[];
   readonly talkgroupNames: readonly { readonly type: string; readonly number: number; readonly name: string }[];
   readonly base: Readonly<Record<string, string>> | null;
   readonly repeaters: readonly Omit<Repeater, 'id'>[];

@@ -35,6 +35,9 @@ test.describe('screenshots', () => {
     await page.getByRole('tab', { name: 'Channels' }).click();
     await page.setViewportSize({ width: 1024, height: 640 });
     await shot(page, 'shell-1024x640');
+    await page.getByRole('button', { name: 'How it works' }).click();
+    await shot(page, 'shell-1024x640-guide');
+    await page.keyboard.press('Escape');
     await page.setViewportSize({ width: 820, height: 600 });
     await shot(page, 'shell-820x600');
   });

@@ -85,7 +85,8 @@ export class Grid<R> {
     this.el.append(this.scroller, this.emptyBox);
     this.el.style.setProperty('--g-row', `${rowH}px`);
     this.listen();
-    this.setColumns(cols);
+    // Nothing is asked of the owner until its first refresh.
+    this.useColumns(cols);
     if (typeof ResizeObserver !== 'undefined') new ResizeObserver(() => this.schedule()).observe(this.scroller);
   }
 
@@ -93,6 +94,11 @@ export class Grid<R> {
 
   /** Replaces the columns; a cursor column past the new last one moves to it. */
   setColumns(cols: readonly Column[]): void {
+    this.useColumns(cols);
+    this.draw();
+  }
+
+  private useColumns(cols: readonly Column[]): void {
     this.cols = cols;
     // Row elements are made for a set of columns: start over.
     this.body.replaceChildren();
@@ -112,7 +118,6 @@ export class Grid<R> {
       return h;
     });
     this.head.replaceChildren(...cells);
-    this.draw();
   }
 
   /** Columns as now set. */

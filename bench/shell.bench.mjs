@@ -28,7 +28,7 @@ function chromiumPath() {
 }
 
 const line = (label, value, unit = 'ms') =>
-  console.log(`${label.padEnd(56)} ${value.toFixed(value < 10 ? 2 : 1).padStart(10)} ${unit}`);
+  console.log(`${label.padEnd(64)} ${(unit ? value.toFixed(value < 10 ? 2 : 1) : String(value)).padStart(10)} ${unit}`);
 const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1] ?? 0;
 
 if (!existsSync(DOCUMENT)) throw new Error(`${DOCUMENT} is missing: run make document first.`);

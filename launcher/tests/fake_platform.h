@@ -63,6 +63,7 @@ class FakeFiles : public Base {
   std::vector<String> foldersCreated;
   std::vector<String> opened;           // openRead calls
   std::vector<String> createCalls;      // create calls, refused ones included
+  std::vector<std::string> steps;       // every file call in order, with the length asked for
   int bytesWritten = 0;
   int openHandles = 0;
   int liveBuffers = 0;
@@ -77,26 +78,31 @@ class FakeFiles : public Base {
 
   FileHandle openRead(const Char* path) override {
     opened.emplace_back(path);
+    steps.emplace_back("open");
     auto it = entries.find(path);
     if (it == entries.end() || it->second.folder || !it->second.readable) return kNoFile;
     return openHandle(path);
   }
 
   std::uint32_t fileSize(FileHandle file) override {
+    steps.emplace_back("size");
     return static_cast<std::uint32_t>(entries.at(handles.at(file).path).bytes.size());
   }
 
   void* allocate(std::uint32_t length) override {
+    steps.push_back("allocate " + std::to_string(length));
     if (noMemory) return nullptr;
     ++liveBuffers;
     return ::operator new(length ? length : 1);
   }
   void release(void* buffer) override {
+    steps.emplace_back("release");
     --liveBuffers;
     ::operator delete(buffer);
   }
 
   bool read(FileHandle file, void* buffer, std::uint32_t length, std::uint32_t& done) override {
+    steps.push_back("read " + std::to_string(length));
     done = 0;
     if (readFails) return false;
     const Data& bytes = entries.at(handles.at(file).path).bytes;
@@ -109,6 +115,7 @@ class FakeFiles : public Base {
 
   FileHandle create(const Char* path) override {
     createCalls.emplace_back(path);
+    steps.emplace_back("create");
     auto it = entries.find(path);
     if (it != entries.end() && (it->second.folder || !it->second.writable)) return kNoFile;
     if (!parentExists(path)) return kNoFile;
@@ -119,6 +126,7 @@ class FakeFiles : public Base {
   }
 
   bool write(FileHandle file, const void* bytes, std::uint32_t length, std::uint32_t& done) override {
+    steps.push_back("write " + std::to_string(length));
     done = 0;
     if (writeFails) return false;
     const std::uint32_t count = length > writeShortBy ? length - writeShortBy : 0;
@@ -131,6 +139,7 @@ class FakeFiles : public Base {
   }
 
   void close(FileHandle file) override {
+    steps.emplace_back("close");
     handles.erase(file);
     --openHandles;
   }

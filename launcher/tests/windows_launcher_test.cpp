@@ -142,13 +142,50 @@ TEST(WindowsLauncher, RewritesTheDocumentOnlyWhenItDiffers) {
     EXPECT_EQ(onDisk->bytes, kDocument);
     if (c.rewritten) {
       EXPECT_EQ(windows.createCalls, std::vector<std::wstring>{path});
-      EXPECT_EQ(windows.bytesWritten, static_cast<int>(kDocument.size())) << "written whole, in one go";
+      EXPECT_EQ(windows.bytesWritten, static_cast<int>(kDocument.size())) << "written whole";
     } else {
       EXPECT_TRUE(windows.createCalls.empty()) << "not even opened for writing";
       EXPECT_EQ(windows.bytesWritten, 0);
       EXPECT_EQ(onDisk->writes, 0) << "its time stamp stays";
     }
     EXPECT_EQ(windows.started.size(), 1u);
+  }
+}
+
+// Open, size, allocate, one read, free and close; then create, one write, close.
+TEST(WindowsLauncher, ComparesThenRewritesInOneReadAndOneWrite) {
+  using Steps = std::vector<std::string>;
+  const std::string length = std::to_string(kDocument.size());
+  const Steps compare = {"open", "size", "allocate " + length, "read " + length, "release", "close"};
+  const Steps rewrite = {"create", "write " + length, "close"};
+  const auto then = [](Steps first, const Steps& more) {
+    first.insert(first.end(), more.begin(), more.end());
+    return first;
+  };
+  const std::wstring path = documentPath();
+  struct Case {
+    const char* name;
+    std::function<void(FakeWindows&)> setUp;
+    Steps steps;
+  };
+  const Case cases[] = {
+      {"no copy yet", [](FakeWindows&) {}, then({"open"}, rewrite)},
+      {"the same bytes", [&](FakeWindows& w) { w.addFile(path, kDocument); }, compare},
+      {"one byte differs", [&](FakeWindows& w) { w.addFile(path, changed(kDocument, 7)); }, then(compare, rewrite)},
+      {"another length", [&](FakeWindows& w) { w.addFile(path, longer(kDocument)); },
+       then({"open", "size", "close"}, rewrite)},
+      {"no memory", [&](FakeWindows& w) { w.addFile(path, kDocument); w.noMemory = true; },
+       then({"open", "size", "allocate " + length, "close"}, rewrite)},
+      {"the read stops short", [&](FakeWindows& w) { w.addFile(path, kDocument); w.readShortBy = 1; },
+       then(compare, rewrite)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeWindows windows = machine();
+    windows.addFile(kPrograms + kChrome, {});
+    c.setUp(windows);
+    EXPECT_EQ(launch(windows), 0);
+    EXPECT_EQ(windows.steps, c.steps);
   }
 }
 

@@ -9,7 +9,7 @@ interface Ui {
   finishDialog(title: string, body: unknown): unknown;
   closeDialog(): void;
 }
-type W = Window & { ui: Ui; shutCount?: number; job?: ReturnType<Ui['progressDialog']>; pressed?: number };
+type W = Window & { ui: Ui; shutCount?: number; job?: ReturnType<Ui['progressDialog']>; pressed?: number; kept?: string[] };
 
 const BUSY = 'Wait: the radio is still busy with the job in progress.';
 const box = (page: Page) => page.locator('.dlg');
@@ -31,9 +31,22 @@ test.describe('dialogs', () => {
     await expect(box(page)).toBeVisible();
     await expect(page.getByRole('button', { name: 'Go' })).toBeFocused();
     await expect(page.locator('.dlg-x')).toHaveAttribute('title', 'Close (Esc)');
-    // The editor behind it takes no keys.
+    // The editor behind it takes no keys; Ctrl+S and Ctrl+O do nothing, and the
+    // browser does not get them either (it would save the page or open a file in its place).
+    await page.evaluate(() => {
+      const w = window as unknown as W;
+      w.kept = [];
+      window.addEventListener('keydown', (e) => { if (e.ctrlKey && e.key !== 'Control') w.kept?.push(`${e.key}:${e.defaultPrevented}`); });
+    });
+    let saved = false;
+    page.on('download', () => { saved = true; });
     await page.keyboard.press('Control+z');
+    await page.keyboard.press('Control+s');
+    await page.keyboard.press('Control+o');
+    expect(await page.evaluate(() => (window as unknown as W).kept)).toEqual(['z:false', 's:true', 'o:true']);
     expect(await page.locator('.toast').count()).toBe(0);
+    await expect(box(page)).toBeVisible();
+    expect(saved).toBe(false);
     await page.keyboard.press('Escape');
     await expect(box(page)).toHaveCount(0);
     await open();

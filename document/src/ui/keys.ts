@@ -18,16 +18,18 @@ export function typing(t: EventTarget | null): boolean {
 
 /** Handles a key for the whole window; true when it did. */
 export function windowKey(e: KeyboardEvent): boolean {
+  const ctrl = e.ctrlKey || e.metaKey;
+  const k = e.key.toLowerCase();
   if (dialogOpen()) {
     // With a dialog open only Escape is handled here, and a locked one stays.
     if (e.key === 'Escape' && !dialogLocked()) {
       closeDialog();
       return true;
     }
-    return false;
+    // Ctrl+S and Ctrl+O do nothing then: left to the browser they would save
+    // this page or open another file in its place.
+    return ctrl && !e.altKey && !e.shiftKey && (k === 's' || k === 'o');
   }
-  const ctrl = e.ctrlKey || e.metaKey;
-  const k = e.key.toLowerCase();
   const inField = typing(e.target);
   if (ctrl && !e.altKey) {
     if (k === 's' && !e.shiftKey) {

@@ -93,6 +93,22 @@ test.describe('start-up', () => {
   });
 });
 
+test.describe('the link log', () => {
+  test('shows its end when the Radio check tab opens after lines came in elsewhere', async ({ app }) => {
+    await app.openPage('dialogs');
+    const page = app.page;
+    await page.evaluate(() => {
+      const ui = (window as unknown as { ui: { log(text: string): void } }).ui;
+      for (let i = 1; i <= 200; i++) ui.log(`Read sector ${i}`);
+    });
+    await page.getByRole('tab', { name: 'Radio check' }).click();
+    const log = page.locator('.log');
+    await expect(log).toContainText(/\d\d:\d\d:\d\d {2}Read sector 200$/);
+    await expect.poll(() => log.evaluate((b) => b.scrollHeight - b.clientHeight - b.scrollTop)).toBeLessThan(2);
+    expect(await log.evaluate((b) => b.scrollTop)).toBeGreaterThan(0);
+  });
+});
+
 test.describe('undo and redo', () => {
   test('work through the keys, the buttons and a toast\'s Undo', async ({ app }) => {
     await app.open();

@@ -42,6 +42,12 @@ export function logBox(): HTMLElement {
   const b = el('pre', { class: 'log', 'aria-label': 'Link log', tabIndex: 0 });
   boxes.add(b);
   b.textContent = logText();
-  queueMicrotask(() => { b.scrollTop = b.scrollHeight; });
+  // A hidden box cannot scroll: follow the end again each time it comes into view.
+  let seen = false;
+  new ResizeObserver(() => {
+    const now = b.clientHeight > 0;
+    if (now && !seen) b.scrollTop = b.scrollHeight;
+    seen = now;
+  }).observe(b);
   return b;
 }

@@ -1,6 +1,6 @@
 // A test page: the whole editor, with the dialog services on the window so a
 // test can open what the radio jobs will open.
-import { start, dialog, progressDialog, finishDialog, closeDialog, toast, el } from '../../../document/src/ui';
+import { start, dialog, progressDialog, finishDialog, closeDialog, toast, el, log } from '../../../document/src/ui';
 
 start(document);
-Object.assign(window, { ui: { dialog, progressDialog, finishDialog, closeDialog, toast, el } });
+Object.assign(window, { ui: { dialog, progressDialog, finishDialog, closeDialog, toast, el, log } });

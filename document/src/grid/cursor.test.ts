@@ -75,6 +75,11 @@ describe('after the rows are fetched again', () => {
     expect(show(clampTo(at(8, 3, [6, 7, 8], 6), 5, 6))).toBe('r4 c3 [] a4');
     expect(show(clampTo(at(8, 9, [1, 8], 1), 5, 6))).toBe('r4 c6 [1] a1');
   });
+  it('moves an anchor past the end to the new last row, so Shift then selects only rows that exist', () => {
+    const c = clampTo(at(2, 3, [2], 8), 5, 6);
+    expect(show(c)).toBe('r2 c3 [2] a4');
+    expect(show(moved(c, 5, 6, 3, undefined, true))).toBe('r3 c3 [3,4] a4');
+  });
   it('is the same value when nothing had to change', () => {
     const c = at(2, 3, [1, 2], 1);
     expect(clampTo(c, 5, 6)).toBe(c);

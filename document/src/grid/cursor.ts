@@ -59,8 +59,10 @@ export function clampTo(c: Cursor, n: number, lastCol: number): Cursor {
       break;
     }
   }
-  if (row === c.row && col === c.col && sel === c.sel) return c;
-  return { row, col, sel, anchor: Math.min(c.anchor, Math.max(0, n - 1)) };
+  // The anchor too, or the next Shift move would select rows that are gone.
+  const anchor = clamp(c.anchor, 0, Math.max(0, n - 1));
+  if (row === c.row && col === c.col && sel === c.sel && anchor === c.anchor) return c;
+  return { row, col, sel, anchor };
 }
 
 /** A cursor move asked for by a key. */

@@ -6,6 +6,7 @@ interface GridPage {
   grid: { row: number; col: number; first: number; end: number; selected(): number[] };
   gridLog: { rows: number[]; key: string; value: unknown }[];
   gridTold: string[];
+  pageKeys: string[];
   rowsNow(): { name: string; rx: number; wide: boolean; skip: boolean }[];
 }
 const MARKUP = '<b>bold</b><img src=x onerror="window.pwned=1">';
@@ -85,6 +86,33 @@ test.describe('the grid over 300,000 rows', () => {
     await page.keyboard.press('Tab');
     await expect(cell(page, 3, 1)).toHaveText('ABCDEFGHIJKLMN');
     expect(await cursor(page)).toEqual({ row: 3, col: 2, selected: [3] });
+  });
+
+  test('an open edit keeps its own keys, lets the window\'s through, and stays open while its row is scrolled away', async ({ app }) => {
+    const page = app.page;
+    const keys = () => page.evaluate(() => (window as unknown as GridPage).pageKeys);
+    const input = page.locator('.g-input');
+    await cell(page, 2, 1).click();
+    await page.keyboard.type('HEL');
+    await page.keyboard.press('Control+s');
+    expect(await keys()).toContain('Ctrl+s');
+    await page.locator('.g-scroll').evaluate((s) => { s.scrollTop = 90_000; });
+    await expect(cell(page, 3000, 1)).toHaveText('CH 3001');
+    await expect(input).toBeFocused();
+    await page.keyboard.type('LO');
+    await page.locator('.g-scroll').evaluate((s) => { s.scrollTop = 0; });
+    await expect(cell(page, 2, 1)).toBeVisible();
+    await expect(input).toHaveValue('HELLO');
+    await page.keyboard.press('Enter');
+    await expect(cell(page, 2, 1)).toHaveText('HELLO');
+    expect(await keys()).not.toContain('Enter');
+  });
+
+  test('a double click on a tick-box cell flips it once, on the box itself once per press', async ({ app }) => {
+    const page = app.page;
+    await cell(page, 20, 4).dblclick({ position: { x: 4, y: 4 } });
+    await cell(page, 21, 4).locator('.g-tick').dblclick();
+    expect((await rowsAt(page, [20, 21])).map((r) => r?.skip)).toEqual([false, false]);
   });
 
   test('an edit with several rows selected changes every selected row', async ({ app }) => {

@@ -467,13 +467,16 @@ export class Grid<R> {
     if (!ed) return;
     const col = this.cols[ed.col];
     const shown = !!col && ed.row >= this.first && ed.row < this.end;
-    ed.ov.el.hidden = !shown;
+    // Clipped away rather than hidden: a hidden input loses the focus, and with
+    // it the edit, which is to stay open until its row is scrolled back.
+    const st = ed.ov.el.style;
+    st.clipPath = shown ? '' : 'inset(50%)';
+    st.pointerEvents = shown ? '' : 'none';
     if (!shown || !col) return;
     const pin = this.pins[ed.col];
     const left = pin !== null && pin !== undefined ? this.scroller.scrollLeft + pin : (this.lefts[ed.col] ?? 0);
     const headH = this.head.offsetHeight;
     let top = headH + ed.row * this.rowH;
-    const st = ed.ov.el.style;
     st.left = `${left}px`;
     if (ed.ov.kind === 'select') {
       // A list is as wide as its longest choice, and never narrower than its cell.
@@ -537,26 +540,31 @@ export class Grid<R> {
     const mine = (): boolean => this.ed?.ov === ov;
     ov.el.addEventListener('keydown', (e) => {
       if (!mine()) return;
-      e.stopPropagation();
+      // Only the keys the editor acts on stop here; the others go on to the
+      // window, whose keys (Ctrl+S, say) work while typing in a field too.
+      const own = (): void => {
+        e.preventDefault();
+        e.stopPropagation();
+      };
       const shift = e.shiftKey;
       switch (e.key) {
         case 'Enter':
-          e.preventDefault();
+          own();
           if (ov.kind === 'text') this.commitEdit(0, shift ? -1 : 1);
           else this.commitEdit();
           return;
         case 'Tab':
-          e.preventDefault();
+          own();
           this.commitEdit(shift ? -1 : 1, 0);
           return;
         case 'Escape':
-          e.preventDefault();
+          own();
           this.cancelEdit();
           return;
         case 'ArrowUp':
         case 'ArrowDown':
           if (ov.kind === 'text' && !ov.suggests) {
-            e.preventDefault();
+            own();
             this.commitEdit(0, e.key === 'ArrowUp' ? -1 : 1);
           }
           return;
@@ -697,8 +705,9 @@ export class Grid<R> {
   private onDouble(e: MouseEvent): void {
     const h = this.hit(e);
     if (!h || this.ed) return;
-    // A tick box already flipped on each press.
-    if (this.cols[this.col]?.type === 'check') return;
+    // A tick box itself already flipped on each press; elsewhere in its cell a double click flips it.
+    const t = e.target;
+    if (this.cols[this.col]?.type === 'check' && t instanceof Element && t.closest(`.${TICK}`)) return;
     this.edit();
   }
 

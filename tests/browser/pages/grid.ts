@@ -95,6 +95,13 @@ const owner: GridOwner<Row> = {
   empty: () => document.createTextNode('No rows.'),
 };
 
+// Keys that reach the page past the grid, as the shell's window keys see them.
+const pageKeys: string[] = [];
+document.addEventListener('keydown', (e) => {
+  pageKeys.push((e.ctrlKey ? 'Ctrl+' : '') + e.key);
+  if (e.ctrlKey && e.key === 's') e.preventDefault();
+});
+
 const box = document.getElementById('app');
 if (box) box.className = 'test-page';
 const grid = new Grid(owner, COLS);
@@ -102,7 +109,7 @@ box?.append(grid.el);
 grid.refresh();
 
 Object.assign(window, {
-  grid, gridLog: log, gridTold: told,
+  grid, gridLog: log, gridTold: told, pageKeys,
   rowsNow: () => rows,
   setRows: (n: number) => { rows = rows.slice(0, n); grid.refresh(); },
 });

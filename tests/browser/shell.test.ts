@@ -204,6 +204,28 @@ test.describe('the header', () => {
     await expect(items).toHaveCount(0);
   });
 
+  test('an open menu stands above the toasts in a small window, and a dialog closes it', async ({ app }) => {
+    await app.openPage('dialogs');
+    const page = app.page;
+    await page.setViewportSize({ width: 1024, height: 600 });
+    await page.evaluate(() => {
+      const ui = (window as unknown as { ui: { toast(text: string, look?: string): void } }).ui;
+      for (let i = 0; i < 3; i++) ui.toast('Demo channels loaded (generic calling frequencies, GMRS and DMR talk groups).', 'ok');
+    });
+    await expect(toasts(page)).toHaveCount(3);
+    await page.getByRole('button', { name: 'File', exact: true }).click();
+    // Every item can be pressed where it shows, none is under a toast.
+    const covered = await page.locator('.menu-item').evaluateAll((items) => items.filter((b) => {
+      const r = b.getBoundingClientRect();
+      return !b.contains(document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2));
+    }).map((b) => b.textContent));
+    expect(covered).toEqual([]);
+    // A dialog opening (files dropped, say) closes the menu, which would otherwise stand over it.
+    await page.evaluate(() => (window as unknown as { ui: { dialog(title: string, body: string): void } }).ui.dialog('Import', 'x'));
+    await expect(page.locator('.dlg')).toBeVisible();
+    await expect(page.getByRole('menuitem')).toHaveCount(0);
+  });
+
   test('Ctrl+S saves the project file with its message', async ({ app }) => {
     await app.open();
     const page = app.page;

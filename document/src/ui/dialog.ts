@@ -1,6 +1,7 @@
 // The one modal dialog, and the locked form a radio job shows while it runs.
 import { type Child, el, fill } from './el';
 import { toast } from './toast';
+import { closeMenus } from './menu';
 
 /** A dialog button: its action answering false keeps the dialog open; without one it only closes. */
 export interface Button {
@@ -100,6 +101,8 @@ function button(b: Button, handle: DialogHandle): HTMLButtonElement {
 }
 
 function show(d: DialogHandle & { onClose?: (() => void) | undefined }): void {
+  // An open menu would stand over the dialog and could no longer be used.
+  closeMenus();
   open = d;
   const app = document.getElementById('app');
   if (app) app.inert = true;

@@ -6,7 +6,8 @@ import { test, expect } from './harness';
 // Pictures of the window for people to look at (build/screenshots); nothing is compared.
 const DIR = resolve(import.meta.dirname, '../../build/screenshots');
 mkdirSync(DIR, { recursive: true });
-const shot = (page: Page, name: string) => page.screenshot({ path: resolve(DIR, `${name}.png`) });
+// Animations run to their end first, so a toast that has just come in is not caught half faded.
+const shot = (page: Page, name: string) => page.screenshot({ path: resolve(DIR, `${name}.png`), animations: 'disabled' });
 
 async function demo(page: Page): Promise<void> {
   await page.getByRole('button', { name: 'File', exact: true }).click();

@@ -28,14 +28,31 @@ describe('safeName', () => {
   });
 });
 
+/** Runs `fn` with the local time zone set to `zone`, so local and UTC days differ. */
+function inZone<T>(zone: string, fn: () => T): T {
+  const was = process.env.TZ;
+  process.env.TZ = zone;
+  try {
+    return fn();
+  } finally {
+    if (was === undefined) delete process.env.TZ;
+    else process.env.TZ = was;
+  }
+}
+
 describe('dates and times', () => {
-  it('stamps the UTC date, whatever the local day is', () => {
-    expect(stamp(new Date(Date.UTC(2024, 0, 5, 23, 59)))).toBe('2024-01-05');
-    expect(stamp(new Date(Date.UTC(2024, 11, 31, 0, 0)))).toBe('2024-12-31');
+  const stamps: [zone: string, at: number, want: string][] = [
+    ['Pacific/Kiritimati', Date.UTC(2024, 0, 5, 23, 59), '2024-01-05'], // locally the 6th
+    ['Pacific/Honolulu', Date.UTC(2024, 11, 31, 0, 0), '2024-12-31'], // locally the 30th
+  ];
+  it.each(stamps)('stamps the UTC date, whatever the local day is (%s)', (zone, at, want) => {
+    expect(inZone(zone, () => stamp(new Date(at)))).toBe(want);
   });
   it('gives the local clock as HH:MM:SS', () => {
-    expect(clock(new Date(2024, 2, 9, 7, 5, 3))).toBe('07:05:03');
-    expect(clock(new Date(2024, 2, 9, 23, 59, 59))).toBe('23:59:59');
+    inZone('Asia/Kolkata', () => {
+      expect(clock(new Date(2024, 2, 9, 7, 5, 3))).toBe('07:05:03');
+      expect(clock(new Date(2024, 2, 9, 23, 59, 59))).toBe('23:59:59');
+    });
   });
   it('writes a time as the short month and day, then hour and minute', () => {
     const at = new Date(2024, 2, 9, 7, 5);

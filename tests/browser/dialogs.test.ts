@@ -8,6 +8,7 @@ interface Ui {
   progressDialog(title: string, steps: string[]): { step(i: number, s: string, note?: string): void; prog(f: number): void; msg(t: string): void };
   finishDialog(title: string, body: unknown): unknown;
   closeDialog(): void;
+  fail(message: string): never;
 }
 type W = Window & { ui: Ui; shutCount?: number; job?: ReturnType<Ui['progressDialog']>; pressed?: number; kept?: string[] };
 
@@ -71,6 +72,22 @@ test.describe('dialogs', () => {
     await page.getByRole('button', { name: 'Save' }).click();
     await expect(box(page)).toBeVisible();
     expect(await page.evaluate(() => (window as unknown as W).pressed)).toBe(2);
+  });
+
+  test('a button whose action fails leaves the dialog open and says why', async ({ app }) => {
+    const page = app.page;
+    await page.evaluate(() => {
+      const w = window as unknown as W;
+      w.ui.dialog('Import', 'Two files', [
+        { label: 'Check', action: () => w.ui.fail('That name is taken.') },
+        { label: 'Import', look: 'primary', action: async () => w.ui.fail('The file could not be read.') },
+      ]);
+    });
+    await page.getByRole('button', { name: 'Check' }).click();
+    await expect(page.locator('.toast.bad', { hasText: 'That name is taken.' })).toBeVisible();
+    await page.getByRole('button', { name: 'Import' }).click();
+    await expect(page.locator('.toast.bad', { hasText: 'The file could not be read.' })).toBeVisible();
+    await expect(box(page)).toBeVisible();
   });
 
   test('a progress dialog cannot be closed and blocks other dialogs until the job finishes', async ({ app }) => {

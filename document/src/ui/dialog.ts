@@ -2,6 +2,7 @@
 import { type Child, el, fill } from './el';
 import { toast } from './toast';
 import { closeMenus } from './menu';
+import { UserError, messageOf } from '../core';
 
 /** A dialog button: its action answering false keeps the dialog open; without one it only closes. */
 export interface Button {
@@ -88,13 +89,25 @@ function build(title: string, body: Child, buttons: readonly Button[], options: 
   return handle;
 }
 
+/** An action that failed: the dialog stays open and the toast says why (a bug also goes to the console). */
+function failed(e: unknown): void {
+  toast(messageOf(e), 'bad');
+  if (!(e instanceof UserError)) console.error(e);
+}
+
 function button(b: Button, handle: DialogHandle): HTMLButtonElement {
   const press = (): void => {
-    const answer = b.action?.();
+    let answer: unknown;
+    try {
+      answer = b.action?.();
+    } catch (e) {
+      failed(e);
+      return;
+    }
     const settle = (v: unknown): void => {
       if (v !== false && open === handle) closeDialog();
     };
-    if (answer instanceof Promise) void answer.then(settle, () => undefined);
+    if (answer instanceof Promise) void answer.then(settle, failed);
     else settle(answer);
   };
   return el('button', { class: `btn ${b.look ?? 'ghost'}`, type: 'button', disabled: !!b.disabled, title: b.tip, onclick: press }, b.label);

@@ -169,6 +169,25 @@ test.describe('undo and redo', () => {
     expect((await saving).suggestedFilename()).toMatch(/^quelta-dm32-channels-/);
   });
 
+  test('a toast goes after 4,200 ms, a bad one after 7,000 ms (on the page\'s own clock)', async ({ app }) => {
+    const page = app.page;
+    await page.clock.install({ time: new Date('2026-03-01T08:00:00Z') });
+    await app.openPage('dialogs');
+    // The clock stands still from here, and moves only as the test says.
+    await page.clock.pauseAt(new Date('2026-03-01T09:00:00Z'));
+    await page.evaluate(() => {
+      const ui = (window as unknown as { ui: { toast(text: string, look?: string): void } }).ui;
+      ui.toast('plain');
+      ui.toast('fine', 'ok');
+      ui.toast('wrong', 'bad');
+    });
+    const seen: [ms: number, left: string[]][] = [[4199, ['plain', 'fine', 'wrong']], [2, ['wrong']], [2798, ['wrong']], [2, []]];
+    for (const [ms, left] of seen) {
+      await page.clock.runFor(ms);
+      expect(await toasts(page).allTextContents()).toEqual(left);
+    }
+  });
+
   test('four toasts in a row leave the last three', async ({ app }) => {
     await app.open();
     const page = app.page;

@@ -245,6 +245,28 @@ test.describe('the header', () => {
     await expect(page.getByRole('menuitem')).toHaveCount(0);
   });
 
+  test('the Auto offset item shows the setting and turns it over with its message', async ({ app }) => {
+    await app.openPage('dialogs');
+    const page = app.page;
+    await page.evaluate(() => {
+      let on = true;
+      (window as unknown as { ui: { useAutoOffset(get: () => boolean, set: (v: boolean) => void): void } }).ui
+        .useAutoOffset(() => on, (v) => { on = v; });
+    });
+    const file = page.getByRole('button', { name: 'File', exact: true });
+    const item = page.getByRole('menuitem', { name: 'Auto offset for repeater frequencies' });
+    const turns: [shown: string, message: string][] = [
+      ['on', 'Auto offset off: a frequency typed into a simplex channel stays simplex.'],
+      ['off', 'Auto offset on: a repeater output typed into a simplex channel gets the usual offset.'],
+    ];
+    for (const [shown, message] of turns) {
+      await file.click();
+      await expect(item.locator('.menu-key')).toHaveText(shown);
+      await item.click();
+      await expect(page.locator('.toast.ok .toast-text').last()).toHaveText(message);
+    }
+  });
+
   test('Ctrl+S saves the project file with its message', async ({ app }) => {
     await app.open();
     const page = app.page;

@@ -163,6 +163,7 @@ test.describe('undo and redo', () => {
     });
     await page.locator('#field').fill('abc');
     await page.keyboard.press('Control+z');
+    await expect(page.locator('#field')).toHaveValue('');
     expect(await zoneNames(page)).toHaveLength(5);
     const saving = page.waitForEvent('download');
     await page.keyboard.press('Control+s');

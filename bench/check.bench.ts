@@ -2,31 +2,15 @@
 // largest state the radio takes: 128 zones, 4000 records in 4096 entries, 64
 // memories, 16 full receive lists, 511 talk group names, 6016 repeaters and 10
 // satellites; then on the same state with 1% of its records broken.
-import { LIM, newRec, newState, with_ } from '../document/src/core';
-import type { EditorState, Rec, Zone } from '../document/src/core';
+import { LIM, newRec, with_ } from '../document/src/core';
+import type { EditorState } from '../document/src/core';
+import { fullChannels } from './states';
 import { newRpt } from '../document/src/rpt';
 import { SAT_KNOWN, tleEpoch } from '../document/src/sat';
 import { check, indexProblems } from '../document/src/state';
 import { report, time } from './timing';
 
 function largest(): EditorState {
-  const recs: Record<string, Rec> = {};
-  const ids: string[] = [];
-  for (let i = 0; i < LIM.recs; i++) {
-    const dmr = i % 3 === 0;
-    const r = newRec({
-      name: `CH ${i}`, rx: 144000000 + i * 12500, tx: 144600000 + i * 12500, mode: dmr ? 1 : 0,
-      rxTone: dmr ? 0 : 885, txTone: dmr ? 0 : 885, tg: dmr ? 91 + i : 0, rxg: dmr ? 1 + (i % 16) : 0,
-    });
-    recs[r.id] = r;
-    ids.push(r.id);
-  }
-  // The 96 entries beyond the records share the first 96 records with a second zone.
-  const entries = [...ids, ...ids.slice(0, LIM.members - LIM.recs)];
-  const per = LIM.members / LIM.zones;
-  const zones: Zone[] = Array.from({ length: LIM.zones }, (_, z) => ({
-    id: `z${z}`, name: `Zone ${z + 1}`, members: entries.slice(z * per, (z + 1) * per),
-  }));
   const mem = Array.from({ length: LIM.memN }, (_, i) => newRec({ name: `M${i}`, rx: 146000000 + i * 25000, tx: 146000000 + i * 25000 }));
   const rxg = Array.from({ length: LIM.rxgLists }, (_, k) => ({ name: `LIST ${k + 1}`, tgs: Array.from({ length: LIM.rxgN }, (_, j) => 91 + k * 12 + j) }));
   const tgn = Array.from({ length: LIM.tgnN }, (_, i) => ({ kind: 1 + (i % 3), num: 1 + i, name: `TG ${i + 1}` }));
@@ -35,7 +19,7 @@ function largest(): EditorState {
     lat: 40 + (i % 100) / 10, lon: -100 + (i % 500) / 10,
   }));
   const sats = Array.from({ length: 10 }, (_, i) => ({ ...SAT_KNOWN[i % SAT_KNOWN.length]! }));
-  return with_(newState(), { zones, recs, mem, rxg, tgn, rpt, sats });
+  return with_(fullChannels(), { mem, rxg, tgn, rpt, sats });
 }
 
 /** The same state with every hundredth record given a frequency the radio cannot take and a name it cannot show. */

@@ -1,20 +1,12 @@
 import { describe, it, expect } from 'vitest';
-import { newId, newRec, newState, with_ } from '../core';
-import type { EditorState, Rec } from '../core';
+import { newRec, newState, with_ } from '../core';
+import type { Rec } from '../core';
 import { buildImage } from './build';
 import { parseImage } from './parse';
 import { IMG, KEEP, KEEP_TN } from './area';
 import { hex, txt, u16, unhex } from './bytes';
-import { randomBytes, rng, sampleTgn, stateOf } from './sample-states';
+import { randomBytes, rng, sampleTgn, stateOf, stateWith } from './sample-states';
 
-const stateWith = (zones: [string, Rec[]][]): EditorState => {
-  const recs: Record<string, Rec> = {};
-  for (const [, rs] of zones) for (const r of rs) recs[r.id] = r;
-  return with_(newState(), {
-    zones: zones.map(([name, rs]) => ({ id: newId(), name, members: rs.map((r) => r.id) })),
-    recs,
-  });
-};
 const erased = (b: Uint8Array): boolean => b.every((v) => v === 0xff);
 const ch = (p: Partial<Rec> = {}): Rec => newRec({ name: 'CH', rx: 145_500_000, ...p });
 

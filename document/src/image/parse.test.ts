@@ -1,21 +1,13 @@
 import { describe, it, expect } from 'vitest';
 import { newId, newRec, newState, with_ } from '../core';
-import type { EditorState, Rec } from '../core';
+import type { Rec } from '../core';
 import { buildImage } from './build';
 import { parseImage } from './parse';
 import { IMG } from './area';
 import { p16, p32, putTxt, u16 } from './bytes';
 import { sectorsToRead, recordSectors } from './sectors';
-import { rng, sampleState } from './sample-states';
+import { rng, sampleState, stateWith } from './sample-states';
 
-const stateWith = (zones: [string, Rec[]][]): EditorState => {
-  const recs: Record<string, Rec> = {};
-  for (const [, rs] of zones) for (const r of rs) recs[r.id] = r;
-  return with_(newState(), {
-    zones: zones.map(([name, rs]) => ({ id: newId(), name, members: rs.map((r) => r.id) })),
-    recs,
-  });
-};
 const ch = (name: string): Rec => newRec({ name, rx: 145_500_000 });
 const zoneAt = (z: number): number => 16 + 24 * z;
 

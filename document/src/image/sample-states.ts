@@ -1,5 +1,5 @@
 // Seeded random states and images for the channel area tests and benchmark.
-import { LIM, newRec, newState, newId } from '../core';
+import { LIM, newRec, newState, newId, with_ } from '../core';
 import type { EditorState, Rec, RxList, TalkGroupName, Zone } from '../core';
 import type { ImageRead } from './parse';
 import { KEEP, KEEP_TN } from './area';
@@ -110,3 +110,13 @@ export const stateOf = (read: ImageRead): EditorState => ({
   tgn: [...read.tgn],
   base: read.base,
 });
+
+/** A state of the given zones, each with its records in order (a record given twice is shared). */
+export function stateWith(zones: [string, Rec[]][]): EditorState {
+  const recs: Record<string, Rec> = {};
+  for (const [, rs] of zones) for (const r of rs) recs[r.id] = r;
+  return with_(newState(), {
+    zones: zones.map(([name, rs]) => ({ id: newId(), name, members: rs.map((r) => r.id) })),
+    recs,
+  });
+}

@@ -3,16 +3,9 @@ import { newId, newRec, newState, with_ } from '../core';
 import type { EditorState, Rec } from '../core';
 import { validateForImage } from './validate';
 import { layout } from './area';
+import { stateWith } from './sample-states';
 
 /** A state with the given zones, each a name and its records. */
-const stateWith = (zones: [string, Rec[]][]): EditorState => {
-  const recs: Record<string, Rec> = {};
-  for (const [, rs] of zones) for (const r of rs) recs[r.id] = r;
-  return with_(newState(), {
-    zones: zones.map(([name, rs]) => ({ id: newId(), name, members: rs.map((r) => r.id) })),
-    recs,
-  });
-};
 const ok = (p: Partial<Rec> = {}): Rec => newRec({ rx: 145_500_000, ...p });
 const failure = (st: EditorState): string => {
   try {

@@ -7,7 +7,7 @@ const sum = (s: string): string => s + tleSum(s);
 
 /** Near-Earth sets: the built-in ones and made-up orbits that reach the model's other branches. */
 export const SETS: [string, string, string][] = [
-  ...SAT_KNOWN.filter((s, i) => i !== 1).map((s): [string, string, string] => [s.name, s.l1, s.l2]),
+  ...SAT_KNOWN.filter((_, i) => i !== 1).map((s): [string, string, string] => [s.name, s.l1, s.l2]),
   // perigee about 185 km: the simplified drag terms
   ['low perigee', sum('1 99001U 26001A   26339.50000000  .00050000  00000-0  25000-3 0  999'),
     sum('2 99001  51.6000 120.0000 0012000  90.0000 270.0000 16.30000000    1')],

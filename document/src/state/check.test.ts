@@ -1,6 +1,6 @@
 import { describe, it, expect } from 'vitest';
 import type { EditorState, Rec, Repeater, Satellite } from '../core';
-import { newRec, newState } from '../core';
+import { newState } from '../core';
 import { newRpt } from '../rpt';
 import { SAT_KNOWN, tleEpoch } from '../sat';
 import type { Problem } from './check';

@@ -71,9 +71,6 @@ export function gen(rand: () => number): Gen {
   };
 }
 
-const HEXDIGITS = '0123456789abcdef';
-const hexText = (g: Gen, bytes: number): string => Array.from({ length: bytes * 2 }, () => HEXDIGITS[g.int(0, 15)]).join('');
-
 /** Base64 of bytes, in slices so a long picture does not overflow the argument list. */
 export function base64(b: Uint8Array): string {
   let bin = '';

@@ -1,3 +1,5 @@
+import { el } from './el';
+
 // Commands whose work lives in other screens (the radio jobs, imports, exports,
 // channel packs). The header and menus ask here; until a screen provides a
 // command, the item that starts it stays disabled and says what it will do.
@@ -29,4 +31,16 @@ export function run(name: ActionName, ...args: unknown[]): unknown {
 /** Calls `fn` whenever a command is provided, so buttons can enable themselves. */
 export function onProvide(fn: () => void): void {
   listeners.add(fn);
+}
+
+/** A button that runs a command; disabled, with `tip` saying what it will do, until the command is provided. */
+export function actionButton(label: string, name: ActionName, tip: string, look: string): HTMLButtonElement {
+  const b = el('button', { class: `btn ${look}`, type: 'button', onclick: () => run(name) }, label);
+  const draw = (): void => {
+    b.disabled = !has(name);
+    b.title = has(name) ? '' : tip;
+  };
+  onProvide(draw);
+  draw();
+  return b;
 }

@@ -2,7 +2,7 @@
 import { el } from './el';
 import { type MenuEntry, RULE, menu } from './menu';
 import { connectButton, pill } from './pill';
-import { type ActionName, has, onProvide, run } from './actions';
+import { type ActionName, actionButton, has, run } from './actions';
 import { showGuide } from './guide';
 import { CONNECT_TIP, READ_TIP, WRITE_TIP } from './pages';
 import { loadTheDemo, openFiles, saveProject, startEmptyEditor } from './commands';
@@ -39,21 +39,9 @@ const TOOLS: readonly MenuEntry[] = [
   { label: 'How it works', run: showGuide },
 ];
 
-function radioButton(label: string, name: ActionName, tip: string, look: string): HTMLButtonElement {
-  const b = el('button', { class: `btn ${look}`, type: 'button', onclick: () => run(name) }, label);
-  const draw = (): void => {
-    b.disabled = !has(name);
-    b.title = has(name) ? '' : tip;
-  };
-  onProvide(draw);
-  draw();
-  return b;
-}
-
-/** The header bar. */
 export function header(): HTMLElement {
   const icon = document.querySelector<HTMLLinkElement>('link[rel="icon"]')?.href ?? '';
-  const connect = connectButton(radioButton('Connect', 'connect', CONNECT_TIP, 'ghost'));
+  const connect = connectButton(actionButton('Connect', 'connect', CONNECT_TIP, 'ghost'));
   return el('header', { class: 'top' },
     el('div', { class: 'brand' },
       icon ? el('img', { class: 'logo', src: icon, alt: '', width: 28, height: 28 }) : null,
@@ -69,6 +57,6 @@ export function header(): HTMLElement {
     el('div', { class: 'radio-bar' },
       pill(),
       connect,
-      radioButton('Read', 'read', READ_TIP, 'ghost'),
-      radioButton('Write to radio', 'write', WRITE_TIP, 'primary')));
+      actionButton('Read', 'read', READ_TIP, 'ghost'),
+      actionButton('Write to radio', 'write', WRITE_TIP, 'primary')));
 }

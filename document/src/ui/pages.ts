@@ -7,7 +7,7 @@ import { plural } from './format';
 import { historyButtons } from './history-buttons';
 import { clearLog, logBox, saveLog } from './log';
 import { connectButton, onPill, pillText, pillState } from './pill';
-import { has, onProvide, run } from './actions';
+import { actionButton, has, onProvide } from './actions';
 import { cur, problems } from './session';
 import { type Page, type TabName, setPage } from './tabs';
 import { jumpTo } from './jump';
@@ -123,29 +123,12 @@ function keyCombo(alts: readonly (readonly string[])[]): Child[] {
   return out;
 }
 
-const radioButton = (label: string, name: 'read' | 'write', tip: string): HTMLButtonElement => {
-  const b = el('button', { class: 'btn ghost', type: 'button', onclick: () => run(name) }, label);
-  const draw = (): void => {
-    b.disabled = !has(name);
-    b.title = has(name) ? '' : tip;
-  };
-  onProvide(draw);
-  draw();
-  return b;
-};
-
 /** The Radio check tab: the Radio card, the link log and the keys. */
 function radioPage(): Page {
   const state = el('div', { class: 'radio-state' });
-  const connect = connectButton(el('button', { class: 'btn ghost', type: 'button', onclick: () => run('connect') }, 'Connect'));
-  const drawConnect = (): void => {
-    connect.disabled = !has('connect');
-    connect.title = has('connect') ? '' : CONNECT_TIP;
-  };
-  onProvide(drawConnect);
-  drawConnect();
-  const read = radioButton('Read from radio', 'read', READ_TIP);
-  const write = radioButton('Write to radio', 'write', WRITE_TIP);
+  const connect = connectButton(actionButton('Connect', 'connect', CONNECT_TIP, 'ghost'));
+  const read = actionButton('Read from radio', 'read', READ_TIP, 'ghost');
+  const write = actionButton('Write to radio', 'write', WRITE_TIP, 'ghost');
   const drawRadio = (): void => fill(state, el('span', { class: `pill ${pillState().kind}` },
     el('span', { class: 'dot', 'aria-hidden': 'true' }), el('span', { class: 'pill-text' }, pillText(pillState()))));
   onPill(drawRadio);

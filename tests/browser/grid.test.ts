@@ -37,7 +37,35 @@ test.describe('the grid over 300,000 rows', () => {
     await page.locator('.g-scroll').evaluate((s) => { s.scrollTop = 4_500_000; });
     await expect(cell(page, 150_000, 1)).toHaveText('CH 150001');
     expect(await count()).toBeLessThanOrEqual(visible + 13);
-    expect(await page.locator('.g-row').first().getAttribute('data-i')).toBe(String(150_000 - 6));
+    // A jump draws the rows in view at once and the six above and below them in the next frame.
+    await expect(page.locator('.g-row').first()).toHaveAttribute('data-i', String(150_000 - 6));
+    expect(await count()).toBeLessThanOrEqual(visible + 13);
+  });
+
+  test('a row element taken for another row shows only that row\'s content', async ({ app }) => {
+    const page = app.page;
+    // Odd rows have a tone with "Hz" after it and the extra column; even rows neither (hatched).
+    const drawn = () => page.locator('.g-row').evaluateAll((rows) => rows.map((r) => {
+      const c = [...r.children];
+      return [Number(r.getAttribute('data-i')), c[5]?.innerHTML, c[4]?.querySelectorAll('.g-tick').length, c[7]?.className.includes('na')];
+    }));
+    const want = (i: number) => [i, i % 2 ? '88.5<span class="g-sub">Hz</span>' : '', 1, i % 2 === 1];
+    for (const top of [30 * 1001, 30 * 1010, 30 * 77_777, 30 * 77_790]) {
+      await page.locator('.g-scroll').evaluate((s, top) => { s.scrollTop = top; }, top);
+      await expect(page.locator('.g-row').first()).toHaveAttribute('data-i', String(top / 30 - 6));
+      const rows = await drawn();
+      expect(rows).toEqual(rows.map(([i]) => want(Number(i))));
+    }
+    // An edit changes the shape of a cell in place: a tone taken away, then another given.
+    await cell(page, 77_791, 5).click();
+    await page.keyboard.press('Backspace');
+    await page.keyboard.press('Enter');
+    await expect(cell(page, 77_791, 5)).toHaveText('');
+    expect(await cell(page, 77_791, 5).innerHTML()).toBe('');
+    await cell(page, 77_791, 5).click();
+    await page.keyboard.type('67.0');
+    await page.keyboard.press('Enter');
+    expect(await cell(page, 77_791, 5).innerHTML()).toBe('67.0<span class="g-sub">Hz</span>');
   });
 
   test('moves the cursor across the whole list with the keyboard', async ({ app }) => {

@@ -21,6 +21,14 @@ describe('the rows drawn', () => {
     expect(rowWindow(top, vh, n)).toEqual({ first, end, before, after });
   });
 
+  it.each([
+    [3000, 600, [100, 120]],
+    [3010, 600, [100, 121]],
+    [8_999_400, 600, [299_980, 300_000]],
+  ] as [number, number, [number, number]][])('at %i with %i pixels and no overscan draws only the rows in view, %j', (top, vh, [first, end]) => {
+    expect(rowWindow(top, vh, 300_000, 30, 0)).toEqual({ first, end, before: first * 30, after: (300_000 - end) * 30 });
+  });
+
   it('stays bounded by the visible rows plus twelve, wherever the list is scrolled', () => {
     for (let top = 0; top < 9_000_000; top += 123_457) {
       const w = rowWindow(top, 720, 300_000);

@@ -18,11 +18,14 @@ export interface RowWindow {
   readonly after: number;
 }
 
-/** The rows to draw for scroll offset `top` and visible height `vh` in a list of `n` rows. */
-export function rowWindow(top: number, vh: number, n: number, rowH = ROW_H): RowWindow {
+/**
+ * The rows to draw for scroll offset `top` and visible height `vh` in a list of `n` rows,
+ * with `over` rows more above and below (0: only those in view).
+ */
+export function rowWindow(top: number, vh: number, n: number, rowH = ROW_H, over = OVERSCAN): RowWindow {
   const h = vh > 0 ? vh : NO_HEIGHT;
-  const first = Math.min(n, Math.max(0, Math.floor(top / rowH) - OVERSCAN));
-  const end = Math.max(first, Math.min(n, Math.ceil((top + h) / rowH) + OVERSCAN));
+  const first = Math.min(n, Math.max(0, Math.floor(top / rowH) - over));
+  const end = Math.max(first, Math.min(n, Math.ceil((top + h) / rowH) + over));
   return { first, end, before: first * rowH, after: (n - end) * rowH };
 }
 

@@ -46,6 +46,8 @@ export class Grid<R> {
   private cols: readonly Column[] = [];
   private lefts: number[] = [];
   private pins: (number | null)[] = [];
+  /** Each column's fixed cell classes. */
+  private bases: string[] = [];
   private readonly doc: Document;
   private readonly scroller: HTMLElement;
   private readonly table: HTMLElement;
@@ -107,6 +109,7 @@ export class Grid<R> {
     this.curCell = null;
     this.lefts = colLefts(cols);
     this.pins = pinOffsets(cols);
+    this.bases = cols.map((_, j) => this.cellBase(j, 'g-cell'));
     this.table.style.width = `${cols.reduce((s, c) => s + c.w, 0)}px`;
     this.col = Math.max(1, Math.min(this.col, this.lastCol()));
     const cells = cols.map((c, j) => {
@@ -321,32 +324,53 @@ export class Grid<R> {
     let cls = c.na ? base + ' na' : base;
     if (c.cls) cls += ' ' + c.cls;
     if (d.className !== cls) d.className = cls;
-    const text = c.na || c.rich ? '' : (c.t ?? '');
-    const only = d.firstChild;
-    if (!c.rich && !(c.sub && !c.na) && (only === null || (only instanceof Text && only === d.lastChild))) {
-      // The common case, a plain text: change the text node in place.
-      if (!text) {
-        if (only) d.replaceChildren();
-      } else if (only instanceof Text) {
-        if (only.data !== text) only.data = text;
-      } else {
-        d.append(this.doc.createTextNode(text));
-      }
+    if (c.rich && !c.na) {
+      d.replaceChildren(c.rich);
+      if (c.sub) d.append(this.subText(c.sub));
     } else {
-      d.replaceChildren();
-      if (c.rich && !c.na) d.append(c.rich);
-      else if (text) d.append(this.doc.createTextNode(text));
-      if (c.sub && !c.na) {
-        const s = this.doc.createElement('span');
-        s.className = 'g-sub';
-        s.textContent = c.sub;
-        d.append(s);
-      }
+      this.fillText(d, c.na ? '' : (c.t ?? ''), c.na ? '' : (c.sub ?? ''));
     }
     if (c.tip) {
       if (d.title !== c.tip) d.title = c.tip;
     } else if (d.hasAttribute('title')) {
       d.removeAttribute('title');
+    }
+  }
+
+  private subText(sub: string): HTMLElement {
+    const s = this.doc.createElement('span');
+    s.className = 'g-sub';
+    s.textContent = sub;
+    return s;
+  }
+
+  /**
+   * Puts a text and the small text after it into a cell, changing the nodes it
+   * holds in place when they are of that form: scrolling makes no garbage nodes.
+   */
+  private fillText(d: HTMLElement, text: string, sub: string): void {
+    const a = d.firstChild;
+    const b = d.lastChild;
+    const t = a instanceof Text ? a : null;
+    const s = b instanceof HTMLSpanElement && b.className === 'g-sub' ? b : null;
+    if (d.childNodes.length > (t ? 1 : 0) + (s ? 1 : 0)) {
+      // Something else (an owner's content) is there.
+      d.replaceChildren();
+      if (text) d.append(this.doc.createTextNode(text));
+      if (sub) d.append(this.subText(sub));
+      return;
+    }
+    if (text) {
+      if (!t) d.prepend(this.doc.createTextNode(text));
+      else if (t.data !== text) t.data = text;
+    } else if (t) {
+      t.remove();
+    }
+    if (sub) {
+      if (!s) d.append(this.subText(sub));
+      else if (s.textContent !== sub) s.textContent = sub;
+    } else if (s) {
+      s.remove();
     }
   }
 
@@ -374,7 +398,7 @@ export class Grid<R> {
     const cells = row.children;
     for (let j = 0; j < this.cols.length; j++) {
       const d = cells[j];
-      if (d instanceof HTMLElement) this.fillCell(d, r, j, i, this.cellBase(j, 'g-cell'));
+      if (d instanceof HTMLElement) this.fillCell(d, r, j, i, this.bases[j] ?? 'g-cell');
     }
   }
 
@@ -396,10 +420,19 @@ export class Grid<R> {
       this.place();
       return;
     }
-    const w = rowWindow(this.scroller.scrollTop, this.viewHeight(), n, this.rowH);
+    const top = this.scroller.scrollTop;
+    let w = rowWindow(top, this.viewHeight(), n, this.rowH);
+    const jump = w.end <= this.first || w.first >= this.end;
+    if (jump && !full) {
+      // A jump (a fling, a drag of the scroll bar, Ctrl+End) lands where nothing is
+      // drawn: the rows in view are filled now and the overscan in the next frame,
+      // which a further jump makes needless.
+      w = rowWindow(top, this.viewHeight(), n, this.rowH, 0);
+      this.schedule();
+    }
     this.curCell?.classList.remove('cur');
     this.curCell = null;
-    if (full || w.end <= this.first || w.first >= this.end) {
+    if (full || jump) {
       // Every row element is filled again in place; surplus ones go to the pool.
       const old = this.drawn;
       const count = w.end - w.first;

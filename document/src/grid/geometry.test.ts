@@ -1,6 +1,6 @@
 import { describe, it, expect } from 'vitest';
 import type { Column } from './types';
-import { colScroll, pageRows, pinOffsets, rowScroll, rowWindow } from './geometry';
+import { colScroll, mostlyNew, pageRows, pinOffsets, rowScroll, rowWindow } from './geometry';
 
 const col = (key: string, w: number, sticky = false): Column => ({ key, title: key, w, type: 'text', sticky });
 // "#" and Name pinned, then four more.
@@ -35,6 +35,23 @@ describe('the rows drawn', () => {
       expect(w.end - w.first).toBeLessThanOrEqual(Math.ceil(720 / 30) + 1 + 12);
       expect(w.before + (w.end - w.first) * 30 + w.after).toBe(300_000 * 30);
     }
+  });
+});
+
+describe('a scroll that brings in mostly new rows', () => {
+  const w = rowWindow(3000, 600, 300_000); // rows 94 to 126, 32 rows
+  const cases: [[number, number], boolean][] = [
+    // drawn [first, end) -> every row element filled again in place
+    [[94, 126], false],
+    [[86, 118], false], // 24 of 32 drawn
+    [[78, 110], false], // 16 of 32: half
+    [[77, 109], true], // 15 of 32
+    [[0, 32], true], // none
+    [[0, 0], true], // nothing drawn yet
+    [[100, 120], false], // 20: the rows in view of an earlier jump
+  ];
+  it.each(cases)('drawn %j: %s', ([first, end], want) => {
+    expect(mostlyNew(w, first, end)).toBe(want);
   });
 });
 

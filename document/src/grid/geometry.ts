@@ -29,6 +29,16 @@ export function rowWindow(top: number, vh: number, n: number, rowH = ROW_H, over
   return { first, end, before: first * rowH, after: (n - end) * rowH };
 }
 
+/**
+ * Whether fewer than half the rows of window `w` are among those drawn, `first` to
+ * `end`: then filling every row element again in place costs less than moving the
+ * elements of the rows that left to where rows came in.
+ */
+export function mostlyNew(w: RowWindow, first: number, end: number): boolean {
+  const kept = Math.max(0, Math.min(w.end, end) - Math.max(w.first, first));
+  return kept * 2 < w.end - w.first;
+}
+
 /** The rows one Page Down moves. */
 export function pageRows(vh: number, rowH = ROW_H): number {
   return Math.max(1, Math.floor((vh > 0 ? vh : NO_HEIGHT) / rowH) - 2);

@@ -2,7 +2,7 @@
 // selected rows and an editor over the cell, drawing only the rows in view so
 // that hundreds of thousands of rows scroll at full speed.
 import type { Cell, CellEditor, Column, EditValue, GridOwner } from './types';
-import { ROW_H, colLefts, colScroll, pageRows, pinOffsets, rowScroll, rowWindow } from './geometry';
+import { ROW_H, colLefts, colScroll, mostlyNew, pageRows, pinOffsets, rowScroll, rowWindow } from './geometry';
 import { type Cursor, clampTo, editRows, keyMove, moved, selectedRows } from './cursor';
 import { type Overlay, listBox, textBox } from './editor';
 
@@ -422,9 +422,9 @@ export class Grid<R> {
     }
     const top = this.scroller.scrollTop;
     let w = rowWindow(top, this.viewHeight(), n, this.rowH);
-    const jump = w.end <= this.first || w.first >= this.end;
+    const jump = mostlyNew(w, this.first, this.end);
     if (jump && !full) {
-      // A jump (a fling, a drag of the scroll bar, Ctrl+End) lands where nothing is
+      // A jump (a fling, a drag of the scroll bar, Ctrl+End) lands where little is
       // drawn: the rows in view are filled now and the overscan in the next frame,
       // which a further jump makes needless.
       w = rowWindow(top, this.viewHeight(), n, this.rowH, 0);

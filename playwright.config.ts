@@ -1,5 +1,5 @@
 import { defineConfig } from '@playwright/test';
-import { chromiumPath } from './tests/browser/chromium';
+import { chromiumPath } from './tools/chromium.mjs';
 
 // Browser tests drive Debian's Chromium (or $CHROMIUM) against the built
 // document opened from its file:// address, as users open it.

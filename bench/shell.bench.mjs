@@ -4,28 +4,15 @@
 // start to the end of its rendering work (an animation frame callback, then a
 // message posted from it, which runs after style, layout and paint).
 import { chromium } from 'playwright';
-import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, writeFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { assemble } from '../tools/build-document.mjs';
+import { chromiumPath } from '../tools/chromium.mjs';
 
 const root = resolve(import.meta.dirname, '..');
 const DOCUMENT = resolve(root, 'dist/quelta-dm32-channel-manager.html');
 const RUNS = 7;
-
-/** $CHROMIUM, else the first chromium on PATH (as the browser tests find it). */
-function chromiumPath() {
-  const given = process.env.CHROMIUM;
-  if (given) return given;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try {
-      const found = execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
-      if (found) return found;
-    } catch { /* not on PATH: try the next name */ }
-  }
-  throw new Error('No Chromium found: install the Debian package chromium or set CHROMIUM.');
-}
 
 const line = (label, value, unit = 'ms') =>
   console.log(`${label.padEnd(64)} ${(unit ? value.toFixed(value < 10 ? 2 : 1) : String(value)).padStart(10)} ${unit}`);

@@ -1,8 +1,10 @@
+// Finds the Chromium that tests and benchmarks drive: $CHROMIUM, else the first
+// Chromium on PATH (users' browsers may live anywhere, so nothing is assumed).
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 
-/** The Chromium to test with: $CHROMIUM, else the first chromium on PATH. */
-export function chromiumPath(): string {
+/** @returns {string} the path of the browser to start */
+export function chromiumPath() {
   const given = process.env.CHROMIUM;
   if (given) {
     if (!existsSync(given)) throw new Error(`CHROMIUM is set to ${given}, which does not exist.`);

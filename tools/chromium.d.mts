@@ -1,0 +1,2 @@
+/** The Chromium to test with: $CHROMIUM, else the first chromium on PATH. */
+export function chromiumPath(): string;

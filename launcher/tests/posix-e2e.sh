@@ -8,18 +8,7 @@ launcher=$1
 document=$2
 work=$(mktemp -d "${TMPDIR:-/tmp}/quelta-posix-e2e.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-failures=0
-
-check() { # <what> <command...>
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok   $what"
-  else
-    echo "FAIL $what"
-    failures=$((failures + 1))
-  fi
-}
+. "$(dirname "$0")/checks.sh"
 
 # A browser that writes argv[0] and its arguments, one a line, into a FIFO; reading the
 # FIFO waits for exactly that write, however long the detached start takes.
@@ -116,8 +105,4 @@ run PATH="$work/bin"
 check "exit code 1" test "$code" -eq 1
 check "the folder error on standard error" diff <(echo "Couldn't find your AppData folder.") "$work/stderr"
 
-if ((failures)); then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all checks passed"
+finish

@@ -17,25 +17,7 @@ root=$(cd "$here/../.." && pwd)
 work=$root/build/wine-e2e
 mkdir -p "$work"
 
-failures=0
-check() { # <what> <command...>
-  local what=$1
-  shift
-  if "$@"; then
-    echo "ok   $what"
-  else
-    echo "FAIL $what"
-    failures=$((failures + 1))
-  fi
-}
-finish() {
-  if ((failures)); then
-    echo "$failures check(s) failed"
-    exit 1
-  fi
-  echo "all checks passed"
-  exit 0
-}
+. "$here/checks.sh"
 
 cross=x86_64-w64-mingw32
 wine=/usr/lib/wine/wine64

@@ -7,7 +7,7 @@ const SRC = resolve(import.meta.dirname, '../document/src');
 
 // Lower layers first. A module may import any module listed above it, except
 // where `only` narrows it down.
-const ORDER = ['core', 'image', 'csv', 'settings', 'rpt', 'sat', 'boot', 'state', 'ease', 'link', 'backups', 'grid', 'ui'];
+const ORDER = ['core', 'image', 'csv', 'settings', 'rpt', 'sat', 'boot', 'state', 'ease', 'link', 'backups', 'jobs', 'grid', 'ui'];
 const ONLY = { grid: [] }; // the grid knows nothing of radios or channels
 
 export function allowed(from) {

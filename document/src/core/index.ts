@@ -20,3 +20,6 @@ export type { EditorState, Counts } from './state';
 export { chanSig } from './signature';
 export { TGN_KINDS, TG_BUILTIN, tgnKey, tgnProblems, tgnLookup } from './tgn';
 export type { TgnKind, TgnProblem } from './tgn';
+export { SECTOR, PART, PARTS, sectorParts } from './flash';
+export type { SectorPart } from './flash';
+export { toBase64, fromBase64 } from './base64';

@@ -71,12 +71,7 @@ export function gen(rand: () => number): Gen {
   };
 }
 
-/** Base64 of bytes, in slices so a long picture does not overflow the argument list. */
-export function base64(b: Uint8Array): string {
-  let bin = '';
-  for (let i = 0; i < b.length; i += 0x8000) bin += String.fromCharCode(...b.subarray(i, i + 0x8000));
-  return btoa(bin);
-}
+export { toBase64 as base64 } from '../core';
 
 export function randomRec(g: Gen, mem = false): Rec {
   const bits = g.int(0, 3) === 0

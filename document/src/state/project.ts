@@ -3,7 +3,7 @@
 // faith: every value is range-tested and replaced by its default or left out,
 // and members it does not know are ignored, so older and hand-edited files open.
 import type { Contact, EditorState, Identity, Preserved, Rec, Repeater, Satellite, TalkGroupName, Zone } from '../core';
-import { LIM, TGN_KINDS, ascii, fail, newId, newRec, newState } from '../core';
+import { LIM, TGN_KINDS, ascii, fail, fromBase64, newId, newRec, newState } from '../core';
 import { KEEP, KEEP_TN, layout } from '../image';
 import { LEAVE, EXTRA, setTable } from '../settings';
 import { RMAX, newRpt } from '../rpt';
@@ -334,20 +334,9 @@ function readSettings(v: unknown, notes: string[]): Pick<EditorState, 'setVer' |
   return { setVer, setEdits, setExtra };
 }
 
-function base64Bytes(s: string): Uint8Array | undefined {
-  try {
-    const bin = atob(s);
-    const out = new Uint8Array(bin.length);
-    for (let i = 0; i < bin.length; i++) out[i] = bin.charCodeAt(i);
-    return out;
-  } catch {
-    return undefined;
-  }
-}
-
 function readBoot(v: unknown): EditorState['boot'] {
   if (!isObj(v) || typeof v.data !== 'string') return undefined;
-  const bytes = base64Bytes(v.data);
+  const bytes = fromBase64(v.data);
   if (!bytes || !pixelsFromBoot(bytes)) return undefined;
   return { data: v.data, name: typeof v.name === 'string' ? v.name.slice(0, 80) : 'picture' };
 }

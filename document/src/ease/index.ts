@@ -1,0 +1,1 @@
+export { crc32, sectorCrcs } from './crc';

@@ -1,6 +1,6 @@
 // Damaged files must read as fast as sound ones: each long input beside a normal file of the
 // same size, read by the same reader. Goal: the damaged one within a factor of 2.
-import { time, report } from './timing';
+import { report } from './timing';
 import { parseCsv } from '../document/src/csv';
 import { repeatersFrom } from '../document/src/rpt';
 
@@ -29,13 +29,28 @@ function normalDirectory(size: number): string {
   return lines.join('\n') + '\n';
 }
 
-const RUNS = 5;
+const RUNS = 9;
+
+/** Median milliseconds of `a` and of `b`, timed turn about so a busy machine slows both alike. */
+function timePair(a: () => unknown, b: () => unknown): [number, number] {
+  a();
+  b(); // warm up
+  const ta: number[] = [];
+  const tb: number[] = [];
+  for (let i = 0; i < RUNS; i++) {
+    for (const [fn, into] of [[a, ta], [b, tb]] as const) {
+      const t = performance.now();
+      fn();
+      into.push(performance.now() - t);
+    }
+  }
+  const median = (ms: number[]): number => ms.sort((x, y) => x - y)[ms.length >> 1] ?? 0;
+  return [median(ta), median(tb)];
+}
 
 function compare(label: string, damaged: string, read: (text: string) => unknown, sound: string): void {
-  const bad = time(() => read(damaged), RUNS);
-  const good = time(() => read(sound), RUNS);
-  const kb = (damaged.length / 1000).toFixed(0);
-  report(`${label} (${kb} KB)`, bad);
+  const [bad, good] = timePair(() => read(damaged), () => read(sound));
+  report(`${label} (${(damaged.length / 1000).toFixed(0)} KB)`, bad);
   report(`  a normal file of the same size (${(sound.length / 1000).toFixed(0)} KB)`, good);
   report('  damaged / normal (goal: at most 2)', bad / good, 'x');
 }

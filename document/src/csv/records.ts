@@ -38,6 +38,7 @@ export function splitRecords(text: string, sep: string): CsvRecord[] {
   let run = 0; // start of the characters not yet added to `field`
   let seen = false; // the field, `run` onwards included, has had a character other than white space
   let quoted = false;
+  let doubled = false; // the quoted characters from `run` on hold a doubled quote
   let line = 1;
   let began = 1;
 
@@ -45,10 +46,14 @@ export function splitRecords(text: string, sep: string): CsvRecord[] {
     if (!fields.every(blank)) out.push({ fields, line: began });
     fields = [];
   };
-  /** Adds the characters from `run` up to `i` to the field. */
+  /** Adds the characters from `run` up to `i` to the field; inside quotes a doubled quote is one. */
   const take = (i: number): void => {
     if (i > run) {
-      const piece = text.slice(run, i);
+      let piece = text.slice(run, i);
+      if (doubled) {
+        piece = piece.replaceAll('""', '"');
+        doubled = false;
+      }
       if (!seen && !blank(piece)) seen = true;
       field += piece;
     }
@@ -65,13 +70,15 @@ export function splitRecords(text: string, sep: string): CsvRecord[] {
     if (quoted) {
       if (c === QUOTE) {
         if (text.charCodeAt(i + 1) === QUOTE) {
-          take(i + 1); // the first of the two quotes stays, the second is dropped
+          // Between the opening and the closing quote there are only other characters and
+          // doubled quotes, so the whole run is undoubled at once when it is taken.
+          doubled = true;
           i++;
         } else {
           take(i);
           quoted = false;
+          run = i + 1;
         }
-        run = i + 1;
       } else if (c === LF) line++;
       continue;
     }

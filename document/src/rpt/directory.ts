@@ -194,13 +194,14 @@ export function repeatersFrom(text: string): RptImport {
     const inCell = cells('input');
     let tx = parseFreq(inCell);
     if (!(tx > 0)) {
-      if (Number.isNaN(tx)) note(`input "${inCell}" not understood: the offset used instead`);
+      const unread = Number.isNaN(tx);
       // This product writes no input as an empty cell.
       tx = own && !inCell ? 0 : offsetInput(rx, cells('offset'), cells('direction'));
       if (!(tx >= 0 && tx <= U32)) {
         skip(`offset "${cells('offset')}" gives an input outside 0 to ${U32_MHZ} MHz`);
         continue;
       }
+      if (unread) note(`input "${inCell}" not understood: the offset used instead`);
     } else if (tx > U32) {
       skip(`input "${inCell}" is outside 0 to ${U32_MHZ} MHz`);
       continue;

@@ -199,6 +199,12 @@ describe('repeatersFrom', () => {
     expect(r.skipped).toEqual([]);
   });
 
+  it('reads back whole what it read and exported, a mode cut at white space too', () => {
+    const first = read('Output,Input,Lat,Lon,Mode,Name\n146.94,146.34,1,2,DMR         Tier II,Hill\n442.1,447.1,3,4,Analog/analog,Top\n');
+    expect(first.list.map((x) => x.mode)).toEqual(['DMR', 'FM']);
+    expect(fields(read(exportRpt(first.list)).list)).toEqual(fields(first.list));
+  });
+
   it('never throws on random text', () => {
     const pieces = ['Output', 'Lat', 'Lon', 'Tone', 'Offset', 'Duplex', 'Mode', 'FM Analog', ',', ';', '\n', '"', '146.52',
       '-', '+', '023', 'abc', '91', '-181', '0', ' ', 'DATA_SPEC_VERSION', 'Input', 'Minus', 'Analog/analog', '20.0', '-50',

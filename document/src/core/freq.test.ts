@@ -13,9 +13,17 @@ describe('parseFreq', () => {
   });
 
   it('gives NaN for text that is not a number', () => {
-    for (const text of ['1,450,000', 'abc', '145.5.5', '-145.5', '145.', '.5', '145,5 kHz', '1e6']) {
+    for (const text of ['1,450,000', 'abc', '145.5.5', '-145.5', '145.', '.5', '145,5 kHz', '1e6', '1e400']) {
       expect([text, parseFreq(text)]).toEqual([text, NaN]);
     }
+  });
+
+  it('gives NaN for a number too large to count in whole hertz', () => {
+    const cases: [string, number][] = [
+      ['9'.repeat(400), NaN], ['9'.repeat(400) + '.5', NaN], ['1' + '0'.repeat(30), NaN], ['9007199254740992', NaN],
+      ['9007199254740991', 9007199254740991], ['9999', 9999000000], ['0.' + '0'.repeat(400) + '1', 0],
+    ];
+    for (const [text, hz] of cases) expect([text.length, parseFreq(text)]).toEqual([text.length, hz]);
   });
 });
 
@@ -52,6 +60,11 @@ describe('parseTx', () => {
       ['146.1', 146100000], ['146100', 146100000], ['145,5', 145500000], ['1,450,000', NaN], ['up', NaN],
     ];
     for (const [text, hz] of cases) expect([text, parseTx(text, rx)]).toEqual([text, hz]);
+  });
+
+  it('gives NaN for an offset too large to count in whole hertz', () => {
+    expect(parseTx('+' + '9'.repeat(400), rx)).toBeNaN();
+    expect(parseTx('-' + '9'.repeat(400), rx)).toBeNaN();
   });
 
   it('lets an offset go below zero for the caller to reject', () => {

@@ -12,7 +12,8 @@ const DECIMAL = /^\d+(?:\.\d+)?$/;
  * Reads a frequency in MHz, kHz or Hz, told apart by size: above 1,000,000 it
  * is hertz, above 10,000 kilohertz, otherwise megahertz (146.52, 146520 and
  * 146520000 are one frequency). Empty or not above 0 gives 0; text that is not
- * a number gives NaN, and the caller says so.
+ * a number, or a number too large to count in whole hertz exactly, gives NaN,
+ * and the caller says so.
  */
 export function parseFreq(s: string | null | undefined): Hz {
   let t = String(s ?? '').trim().replace(/\s+/g, '').replace(/mhz$/i, '');
@@ -21,8 +22,11 @@ export function parseFreq(s: string | null | undefined): Hz {
   if (!DECIMAL.test(t)) return NaN;
   const v = Number(t);
   if (!(v > 0)) return 0;
-  return scaled(t, v > 1e6 ? 0 : v > 1e4 ? 3 : 6);
+  return held(scaled(t, v > 1e6 ? 0 : v > 1e4 ? 3 : 6));
 }
+
+/** Hertz beyond exact whole numbers (a cell of 400 nines is Infinity) are no frequency at all. */
+const held = (hz: number): Hz => (Number.isSafeInteger(hz) ? hz : NaN);
 
 /** MHz with at least four decimals and at most six: "146.5200", "446.00625"; "" for none. */
 export function fmtFreq(hz: Hz): string {
@@ -62,7 +66,7 @@ const OFFSET = /^([+\-\u2212])\s*(\d+(?:\.\d*)?|\.\d+)$/;
  * Reads the transmit column, with the receive frequency at hand: simplex words,
  * receive-only words, a signed offset in MHz ("+0.6", "-5", "− 7.6"), or a
  * frequency. An offset below the receive frequency can give a negative result;
- * callers reject it.
+ * callers reject it. An offset too large to count in whole hertz gives NaN.
  */
 export function parseTx(s: string | null | undefined, rx: Hz): Hz {
   const t = String(s ?? '').trim().toLowerCase();
@@ -71,7 +75,7 @@ export function parseTx(s: string | null | undefined, rx: Hz): Hz {
   const m = OFFSET.exec(t.replace(',', '.'));
   if (m) {
     const num = (m[2] ?? '0').replace(/^\./, '0.').replace(/\.$/, '');
-    const off = scaled(num, 6);
+    const off = held(scaled(num, 6));
     return m[1] === '+' ? rx + off : rx - off;
   }
   return parseFreq(s);

@@ -29,6 +29,13 @@ describe('splitRecords', () => {
     expect(fields(text, text.includes(';') ? ';' : ',')).toEqual(want);
   });
 
+  it('reads a long run of quotes inside a field as one field', () => {
+    const run = '"'.repeat(200_000);
+    expect(fields(`Name,Frequency\nx${run}\n`)).toEqual([['Name', 'Frequency'], ['x' + run]]);
+    // White space first, then a quote, still opens a quoted section; doubled quotes inside one stay one each.
+    expect(fields(`${' '.repeat(50_000)}"a${'""'.repeat(50_000)}",b`)).toEqual([['a' + '"'.repeat(50_000), 'b']]);
+  });
+
   it('counts the line breaks inside quoted fields', () => {
     const text = 'h1,h2\n\n"x, ""q""\nmore\nend",b\nnext,row\n';
     expect(fields(text)[1]).toEqual(['x, "q"\nmore\nend', 'b']);
@@ -96,14 +103,16 @@ describe('parseCsv', () => {
   });
 
   it('never throws on random text', () => {
-    const alphabet = ['a', 'N', 'name', 'freq', ',', ';', '\t', '"', '""', '\r', '\n', '\r\n', ' ', 'é', '\ufeff'];
+    const alphabet = ['a', 'N', 'name', 'freq', ',', ';', '\t', '"', '""', '\r', '\n', '\r\n', ' ', 'é', '\ufeff',
+      // damaged files: long runs of one character, numbers of hundreds of digits
+      '"'.repeat(3000), ' '.repeat(2000), '('.repeat(2000), 'x'.repeat(2000), '9'.repeat(400), '1e400'];
     seeded(102, (r) => {
       for (let k = 0; k < 300; k++) {
         const bytes = Uint8Array.from({ length: Math.floor(r() * 200) }, () => Math.floor(r() * 256));
         const text = Array.from({ length: Math.floor(r() * 80) }, () => alphabet[Math.floor(r() * alphabet.length)]).join('');
         for (const t of [decodeText(bytes), text]) {
           const table = parseCsv(t);
-          expect(table.rows.every((row) => row.line > table.headerLine)).toBe(true);
+          expect(table.rows.every((row, i) => row.line > (table.rows[i - 1]?.line ?? table.headerLine))).toBe(true);
         }
       }
     });

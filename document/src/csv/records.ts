@@ -24,15 +24,21 @@ const blank = (s: string): boolean => s.trim() === '';
  * Splits text into records at `sep`. Quoted fields may hold separators, doubled quotes and line
  * breaks; a quote not at the start of a field is an ordinary character; carriage returns outside
  * quotes are dropped. Records with only empty fields are left out.
+ *
+ * One pass in linear time: a field is gathered as whole slices of the text, and whether it has
+ * had a character other than white space is kept as a flag, so no quote ever looks back over the
+ * field so far (a damaged file of many quotes would otherwise take minutes).
  */
 export function splitRecords(text: string, sep: string): CsvRecord[] {
   const out: CsvRecord[] = [];
   const sc = sep.charCodeAt(0);
   const n = text.length;
   let fields: string[] = [];
-  let field = '';
+  let field = ''; // the field so far, less the characters from `run` on
   let run = 0; // start of the characters not yet added to `field`
+  let seen = false; // the field, `run` onwards included, has had a character other than white space
   let quoted = false;
+  let doubled = false; // the quoted characters from `run` on hold a doubled quote
   let line = 1;
   let began = 1;
 
@@ -40,41 +46,63 @@ export function splitRecords(text: string, sep: string): CsvRecord[] {
     if (!fields.every(blank)) out.push({ fields, line: began });
     fields = [];
   };
+  /** Adds the characters from `run` up to `i` to the field; inside quotes a doubled quote is one. */
+  const take = (i: number): void => {
+    if (i > run) {
+      let piece = text.slice(run, i);
+      if (doubled) {
+        piece = piece.replaceAll('""', '"');
+        doubled = false;
+      }
+      if (!seen && !blank(piece)) seen = true;
+      field += piece;
+    }
+  };
+  const endField = (i: number): void => {
+    take(i);
+    fields.push(field);
+    field = '';
+    seen = false;
+  };
 
   for (let i = 0; i < n; i++) {
     const c = text.charCodeAt(i);
     if (quoted) {
       if (c === QUOTE) {
-        field += text.slice(run, i);
         if (text.charCodeAt(i + 1) === QUOTE) {
-          field += '"';
+          // Between the opening and the closing quote there are only other characters and
+          // doubled quotes, so the whole run is undoubled at once when it is taken.
+          doubled = true;
           i++;
-        } else quoted = false;
-        run = i + 1;
+        } else {
+          take(i);
+          quoted = false;
+          run = i + 1;
+        }
       } else if (c === LF) line++;
       continue;
     }
     if (c !== QUOTE && c !== sc && c !== CR && c !== LF) continue;
-    field += text.slice(run, i);
-    run = i + 1;
     if (c === QUOTE) {
-      if (blank(field)) {
+      // Only a quote at the start of a field, white space aside, opens a quoted section; any
+      // other stays in the run as an ordinary character.
+      if (!seen && blank(text.slice(run, i))) {
         quoted = true;
         field = '';
-      } else field += '"';
-    } else if (c === sc) {
-      fields.push(field);
-      field = '';
-    } else if (c === LF) {
-      fields.push(field);
-      field = '';
+        run = i + 1;
+      } else seen = true;
+      continue;
+    }
+    if (c === sc) endField(i);
+    else if (c === LF) {
+      endField(i);
       endRecord();
       line++;
       began = line;
-    }
-    // a carriage return is simply dropped
+    } else take(i); // a carriage return is simply dropped
+    run = i + 1;
   }
-  field += text.slice(run);
+  take(n);
   if (field !== '' || fields.length) {
     fields.push(field);
     endRecord();

@@ -37,27 +37,54 @@ type Role = keyof typeof ROLES;
 const NO_POSITION = "without a position: add one here, or the radio lists it after the ones with a position";
 const DIGITAL = "digital-only repeaters kept, marked (the radio's Repeaters zone listens in FM)";
 
-/** "Output Freq (MHz)" -> "outputfreq". */
-const simple = (name: string): string =>
-  name.toLowerCase().replace(/\([^)]*\)/g, '').replace(/[^a-z0-9]/g, '').replace(/mhz$/, '');
+/**
+ * "Output Freq (MHz)" -> "outputfreq": anything from "(" to the next ")" goes, then every
+ * character but a-z and 0-9, then a trailing "mhz". In one pass: once a "(" finds no ")" after
+ * it, no later one can, so a name of many "(" is not searched again from each.
+ */
+function simple(name: string): string {
+  const low = name.toLowerCase();
+  let out = '';
+  let closed = true; // a ")" may still follow
+  for (let i = 0; i < low.length; i++) {
+    const c = low.charCodeAt(i);
+    if (c === 0x28 && closed) {
+      const end = low.indexOf(')', i + 1);
+      if (end >= 0) {
+        i = end;
+        continue;
+      }
+      closed = false;
+    }
+    if ((c >= 0x61 && c <= 0x7a) || (c >= 0x30 && c <= 0x39)) out += low[i];
+  }
+  return out.endsWith('mhz') ? out.slice(0, -3) : out;
+}
 
 const YES = new Set(['Y', 'YES', '1', 'TRUE']);
 const FM_MODES = new Set(['FM', 'NFM', 'ANALOG', 'FM ANALOG', 'FMN', 'WFM']);
+// A part of a mode cell that says the repeater also answers in FM ("Analog/analog", "DMR/analog").
+const FM_PART = new Set(['ANALOG', 'FM']);
+const MODE_PARTS = /[/+,\s]+/;
+// Direction words, as RT Systems and others write them beside the signs.
+const DOWN = new Set(['-', 'minus', 'neg', 'negative']);
+const UP = new Set(['+', 'plus', 'pos', 'positive']);
+/** The most a frequency in whole hertz can be: unsigned 32-bit. */
+const U32 = 0xffffffff;
+const U32_MHZ = fmtFreq(U32);
 const NO_TONE = new Set(['', 'none', 'off', '0', '0.0', '-']);
 const NUMBER = /^[+-]?(?:\d+(?:\.\d*)?|\.\d+)$/;
 
 const comma = (s: string): string => s.replace(',', '.');
 const num = (s: string): number => (NUMBER.test(s) ? Number(s) : NaN);
 
-/** The input, from the input cell, else from the offset and its direction. */
-function inputOf(rx: number, inCell: string, offCell: string, dirCell: string, own: boolean): number {
-  const tx = parseFreq(inCell);
-  if (tx > 0) return tx;
-  if (own && !inCell) return 0; // this product writes no input as an empty cell
+/** The input from the offset cell and its direction; it may be beyond what a frequency can be. */
+function offsetInput(rx: number, offCell: string, dirCell: string): number {
   const off = comma(offCell);
   const given = Math.abs(parseFloat(off)) || 0;
-  const up = off.startsWith('+') || dirCell === '+';
-  const down = off.startsWith('-') || dirCell === '-';
+  const dir = dirCell.toLowerCase();
+  const up = off.startsWith('+') || UP.has(dir);
+  const down = off.startsWith('-') || DOWN.has(dir);
   if (up || down) {
     // Only a stated direction may fall back on the usual split; with no direction and no
     // amount the repeater is simplex.
@@ -84,8 +111,9 @@ function modeOf(cells: (r: Role) => string, hasFmWide: boolean): string {
   if (hasFmWide && !YES.has(cells('fmWide').toUpperCase()) && !YES.has(cells('fmNarrow').toUpperCase())) return 'Digital';
   const cell = cells('mode');
   const up = cell.toUpperCase();
-  if (up && !FM_MODES.has(up) && !/\bFM\b/.test(up)) return cell.slice(0, 12);
-  return 'FM';
+  if (!up || FM_MODES.has(up) || /\bFM\b/.test(up) || up.split(MODE_PARTS).some((p) => FM_PART.has(p))) return 'FM';
+  // Cut as the name is, so the list reads back whole from its own export.
+  return cell.slice(0, 12).trimEnd();
 }
 
 function nameOf(cells: (r: Role) => string): string {
@@ -163,7 +191,21 @@ export function repeatersFrom(text: string): RptImport {
     }
     if (lat === 0 && lon === 0) note(NO_POSITION);
 
-    const tx = inputOf(rx, col.input >= 0 ? cells('input') : '', cells('offset'), cells('direction'), own);
+    const inCell = cells('input');
+    let tx = parseFreq(inCell);
+    if (!(tx > 0)) {
+      const unread = Number.isNaN(tx);
+      // This product writes no input as an empty cell.
+      tx = own && !inCell ? 0 : offsetInput(rx, cells('offset'), cells('direction'));
+      if (!(tx >= 0 && tx <= U32)) {
+        skip(`offset "${cells('offset')}" gives an input outside 0 to ${U32_MHZ} MHz`);
+        continue;
+      }
+      if (unread) note(`input "${inCell}" not understood: the offset used instead`);
+    } else if (tx > U32) {
+      skip(`input "${inCell}" is outside 0 to ${U32_MHZ} MHz`);
+      continue;
+    }
     const mode = modeOf(cells, col.fmWide >= 0);
     if (mode !== 'FM') note(DIGITAL);
     let tone = toneOf(cells('tone'));

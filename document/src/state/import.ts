@@ -91,6 +91,8 @@ class Placing {
   private readonly added = new Map<number, string[]>();
   private readonly held = new Map<number, Set<string>>();
   private readonly recs: Record<string, Rec>;
+  /** zones this import made, by name in any case */
+  private readonly named = new Map<string, number>();
   /** record made for each channel row, by row index */
   private readonly made = new Map<number, string>();
   private recsLeft: number;
@@ -113,6 +115,17 @@ class Placing {
     const full = uniqueZoneName(this.zones.map((z) => z.name), zoneNameOf(name));
     this.zones.push({ id: newId(), name: full, members: [] });
     return this.zones.length - 1;
+  }
+
+  /** The zone this import made for a name (any case), made now when it has none yet; -1 when none could be made. */
+  zoneFor(name: string): number {
+    const key = zoneKey(zoneNameOf(name));
+    let zi = this.named.get(key);
+    if (zi === undefined) {
+      zi = this.makeZone(name);
+      this.named.set(key, zi);
+    }
+    return zi;
   }
 
   /**
@@ -187,15 +200,9 @@ function intoZones(st: EditorState, P: ImportPreview, opt: ImportOptions): { sta
   if (dest === 'add' || dest === 'replace') {
     for (const i of all) p.place(shown, i);
   } else if (dest === 'zones' && P.hasZones && P.fileZones.length) {
-    const made = new Map<string, number>();
     const named = new Set<number>();
     for (const fz of P.fileZones) {
-      const key = zoneKey(zoneNameOf(fz.name));
-      let zi = made.get(key);
-      if (zi === undefined) {
-        zi = p.makeZone(fz.name);
-        made.set(key, zi);
-      }
+      const zi = p.zoneFor(fz.name);
       for (const m of fz.members) {
         if (!Number.isInteger(m) || m < 0 || m >= ch.length) continue;
         named.add(m);
@@ -208,16 +215,9 @@ function intoZones(st: EditorState, P: ImportPreview, opt: ImportOptions): { sta
       for (const i of rest) p.place(zi, i);
     }
   } else if (dest === 'zones' && P.hasZones) {
-    const made = new Map<string, number>();
     for (const i of all) {
       const c = ch[i]!;
-      const name = zoneNameOf(c.zone.trim() ? c.zone : baseName(c.file));
-      let zi = made.get(zoneKey(name));
-      if (zi === undefined) {
-        zi = p.makeZone(name);
-        made.set(zoneKey(name), zi);
-      }
-      p.place(zi, i);
+      p.place(p.zoneFor(c.zone.trim() ? c.zone : baseName(c.file)), i);
     }
   } else if (dest === 'split') {
     const per = Number.isInteger(opt.per) && opt.per! >= 1 ? opt.per! : DEFAULT_PER;

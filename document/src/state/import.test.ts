@@ -273,5 +273,6 @@ describe('applyImport within the radio\'s limits', () => {
         if (seed % 10 === 0) expect(() => buildImage(r.state)).not.toThrow();
       });
     }
-  });
+    // A hundred states, some of 4000 channels: room for a machine that is busy with other work.
+  }, 60_000);
 });

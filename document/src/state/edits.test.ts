@@ -99,13 +99,13 @@ describe('zones', () => {
     expect(invariantProblems(d)).toEqual([]);
   });
 
-  it('numbers a copy with the first free number, cutting the base so the name stays within 16', () => {
+  it('numbers a copy with the first number free in any case, cutting the base so the name stays within 16', () => {
     const cases: [string, string[], string][] = [
       ['A', [], 'A 2'],
       ['Repeaters 2', [], 'Repeaters 3'],
       ['Repeaters 2', ['Repeaters 3'], 'Repeaters 4'],
-      ['ABCDEFGHIJKLMNOP', [], 'ABCDEFGHIJKLM 2'],
-      ['Local', ['local 2'], 'Local 2'],
+      ['ABCDEFGHIJKLMNOP', [], 'ABCDEFGHIJKLMN 2'],
+      ['Local', ['local 2'], 'Local 3'],
     ];
     for (const [name, others, expected] of cases) {
       const s = stateOf(Object.fromEntries([[name, []], ...others.map((o) => [o, []])]));

@@ -10,6 +10,18 @@ export { SORTS, sortList } from './sort';
 export type { SortKey } from './sort';
 export { memFit, memInsert, memRemove, memMove, memUpdate, memSort } from './memories';
 
+// The one rule for made-up zone names: free in any case, within 16 characters.
+export { uniqueZoneName, zoneKey } from './zone-name';
+
+// Applying a confirmed import, taking in a read channel area, and the merges
+// of talk group names and contacts; each gives the very state it was given
+// when nothing changed.
+export { applyImport, baseName } from './import';
+export type { ImportPreview, ImportChannel, ImportOptions, ImportDest, ImportResult } from './import';
+export { withImage } from './with-image';
+export { mergeTgn, mergeOwn } from './merge';
+export type { TgnMerged } from './merge';
+
 // Checks before writing, and the problems list indexed for the tables.
 export { check } from './check';
 export type { Problem, WritePart } from './check';

@@ -1,5 +1,6 @@
 import type { EditorState, Rec, Zone } from '../core';
 import { LIM, ascii, copyRec, gc, newId, with_ } from '../core';
+import { uniqueZoneName } from './zone-name';
 
 const FF = 0xff;
 
@@ -75,18 +76,11 @@ export function moveZone(st: EditorState, zi: number, to: number): EditorState {
 
 /**
  * The name of a copy: the source's name without a trailing number, then a
- * space and the first number from 2 that no zone has. The base is cut so that
- * the space and the number still fit a zone name (13 characters below 100).
+ * space and the first number from 2 that no zone has (the source's own name
+ * is taken, so a copy is always numbered).
  */
 export function copyName(st: EditorState, name: string): string {
-  const base = name.replace(/ \d+$/, '');
-  const taken = new Set(st.zones.map((z) => z.name));
-  for (let n = 2; ; n++) {
-    const num = String(n);
-    const cut = Math.min(LIM.zoneName - 3, LIM.zoneName - 1 - num.length);
-    const next = `${base.slice(0, Math.max(0, cut))} ${num}`;
-    if (!taken.has(next)) return next;
-  }
+  return uniqueZoneName(st.zones.map((z) => z.name), name.replace(/ \d+$/, ''), true);
 }
 
 /**

@@ -70,6 +70,35 @@ test.describe('File > Export', () => {
   });
 });
 
+test('exports the zone or the Memories on show', async ({ app }) => {
+  await app.openPage('exports');
+  const page = app.page;
+  await choose(page, 'Load the demo channels');
+  const show = (at: number | 'mem') => page.evaluate((v) => {
+    (window as unknown as { ui: { useOnShow(get: () => number | 'mem'): void } }).ui.useOnShow(() => v);
+  }, at);
+  // The demo's fifth zone, "Listen", holds four receive-only channels.
+  const members = 4;
+  await show(4);
+  const quelta = await saved(page, 'Export Quelta CSV: this zone');
+  expect(quelta.name).toBe('Listen.csv');
+  const rows = quelta.text.split('\r\n').slice(1, -1);
+  expect(rows).toHaveLength(members);
+  expect(rows.every((l) => l.startsWith('Listen,'))).toBe(true);
+  const chirp = await saved(page, 'Export CHIRP CSV: this zone');
+  expect(chirp.name).toBe('Listen-chirp.csv');
+  expect(chirp.text.split('\r\n').slice(1, -1)).toHaveLength(members);
+
+  await show('mem');
+  const mem = await saved(page, 'Export Quelta CSV: this zone');
+  expect(mem.name).toBe('memories.csv');
+  expect(mem.text).toBe('Zone,Name,RX MHz,TX MHz,Mode,Wide,RX tone,TX tone\r\n'
+    + 'Memories,2M CALL,146.5200,,FM,W,,\r\nMemories,70CM CALL,446.0000,,FM,W,,\r\nMemories,GMRS 1,462.5625,,FM,W,,\r\n');
+  const memChirp = await saved(page, 'Export CHIRP CSV: this zone');
+  expect(memChirp.name).toBe('mem-chirp.csv');
+  expect(memChirp.text.split('\r\n')[1]).toBe('1,2M CALL,146.520000,,0.000000,,88.5,88.5,023,NN,023,Tone->Tone,FM,5.00,,,,,,,');
+});
+
 test('the Auto offset setting is kept in the browser\'s storage', async ({ app }) => {
   const KEY = 'quelta-dm32-channel-manager-autooffset';
   await app.open();

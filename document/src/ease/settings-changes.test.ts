@@ -70,11 +70,12 @@ describe('settingsChanges', () => {
     expect(c.same).toBe(false);
   });
 
-  it('lists no rows for a version without a rows table', () => {
+  it('finds the rows table by table or firmware version, and lists no rows without one', () => {
     const a = block();
     const b = a.slice();
     b[row('SET_POWER').off] = 2;
     expect(settingsChanges(a, b, '1.1').rows).toEqual([]);
+    expect(settingsChanges(a, b, '1.4.1').rows).toEqual(['TX power: Low \u2192 High']);
     expect(settingsChanges(a, b, undefined).same).toBe(true);
   });
 });

@@ -3,7 +3,7 @@
 import { parseSettings } from '../image';
 import type { Bytes } from '../image';
 import type { Identity, Rec } from '../core';
-import { setRowIndex, setTable } from '../settings';
+import { setRowIndex, setTable, setVerOf } from '../settings';
 
 /** How the Memories differ: counts before and after, and how many are new or gone. */
 export interface MemoryChange {
@@ -81,7 +81,8 @@ function identChanges(a: Identity, b: Identity): string[] {
 }
 
 function rowChanges(a: Bytes, b: Bytes, ver: string | undefined): string[] {
-  const table = setTable(ver);
+  // A table version ("1.3") or the firmware's own ("1.4.1") both name their table.
+  const table = setTable(ver) ?? setTable(setVerOf(ver));
   if (!table) return [];
   const out: string[] = [];
   for (const row of table.rows) {

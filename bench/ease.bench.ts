@@ -12,7 +12,7 @@ import { exportChirp, exportQuelta } from '../document/src/csv';
 const st = fullChannels();
 const img = buildImage(st).img;
 const other = img.slice();
-other[100_000] ^= 1;
+other[100_000] = (other[100_000] ?? 0) ^ 1;
 
 report('sectorCrcs, 48 sectors (goal < 5 ms)', time(() => sectorCrcs(img)));
 report('diffSectors, two channel areas (goal < 5 ms)', time(() => diffSectors(img, other)));

@@ -207,13 +207,15 @@ test.describe('the header', () => {
     await expect(page.getByRole('menuitem', { name: 'Save project' })).toBeFocused();
     const [under, list] = [await file.boundingBox(), await page.locator('.menu:visible').boundingBox()];
     expect(list && under && list.y >= under.y + under.height && Math.abs(list.x - under.x) < 1).toBe(true);
+    // The arrows pass over items that cannot run yet ("Connect to another port") and wrap round.
     await page.keyboard.press('ArrowDown');
-    await expect(page.getByRole('menuitem', { name: 'Load the demo channels' })).toBeFocused();
-    await page.keyboard.press('ArrowDown');
+    await expect(page.getByRole('menuitem', { name: 'Auto offset for repeater frequencies' })).toBeFocused();
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowUp');
+    await expect(page.getByRole('menuitem', { name: 'Start empty' })).toBeFocused();
     await page.keyboard.press('ArrowDown');
     await expect(page.getByRole('menuitem', { name: 'Save project' })).toBeFocused();
     await page.keyboard.press('ArrowUp');
-    await expect(page.getByRole('menuitem', { name: 'Start empty' })).toBeFocused();
     await page.keyboard.press('Escape');
     await expect(items).toHaveCount(0);
     await expect(file).toBeFocused();

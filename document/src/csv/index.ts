@@ -4,3 +4,7 @@ export type { CsvRecord, CsvTable } from './records';
 export { norm, colMap } from './columns';
 export type { ColSpec, ColMap } from './columns';
 export { csvField, csvText } from './write';
+export { exportQuelta, exportMemQuelta, queltaLine, QUELTA_HEADER, MEM_HEADER } from './export-quelta';
+export { exportChirp, chirpLine, CHIRP_HEADER } from './export-chirp';
+export { exportTgn } from './export-tgn';
+export { exportContacts } from './export-contacts';

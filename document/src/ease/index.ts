@@ -1,1 +1,12 @@
 export { crc32, sectorCrcs } from './crc';
+export { diffSectors } from './sectors';
+export { chKey, zoneList, channelChanges } from './channel-changes';
+export type { ZoneChans, ZoneCount, ZoneChange, ChannelChanges } from './channel-changes';
+export { settingsChanges } from './settings-changes';
+export type { MemoryChange, SettingsChanges } from './settings-changes';
+export { PLAN1, PLAN2, regionOf, repeaterOffset, offsetWords } from './offsets';
+export type { SubBand } from './offsets';
+export { parseOffset, typedOffset, OFFSET_UNREAD } from './parse-offset';
+export { AUTO_OFFSET_KEY, autoOffsetOn, setAutoOffset } from './auto-offset';
+export { typedRx } from './typed-rx';
+export type { TypedRx, TypedRxOptions } from './typed-rx';

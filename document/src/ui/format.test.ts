@@ -18,6 +18,7 @@ describe('plural', () => {
 describe('safeName', () => {
   const cases: [string, string][] = [
     ['70cm / FM #1', '70cm-FM-1'],
+    ['Fire/EMS: North', 'FireEMS-North'],
     ['', 'zone'],
     ['  ***  ', 'zone'],
     ['GMRS  RPT_20', 'GMRS-RPT_20'],

@@ -9,6 +9,7 @@ import { drawPill } from './pill';
 import { pageOf, showTab } from './tabs';
 import { toast } from './toast';
 import { log } from './log';
+import { startExports } from './exports';
 
 export const NO_SERIAL = 'This browser has no Web Serial: reading and writing the radio need Chrome or Edge on a computer. Everything else works.';
 
@@ -31,6 +32,7 @@ export function start(doc: Document): void {
   const restored = autosave.restore();
   const history = new History(restored.state);
   useHistory(history);
+  startExports();
   toneList.splice(0, toneList.length, ...toneSuggestions());
 
   mountShell(doc, root);

@@ -4,3 +4,7 @@ export type { CsvRecord, CsvTable } from './records';
 export { norm, colMap } from './columns';
 export type { ColSpec, ColMap } from './columns';
 export { csvField, csvText } from './write';
+export { unzip, ENTRY_MAX } from './zip';
+export type { ZipArchive } from './zip';
+export { xmlText } from './xml';
+export { xlsxToCsv, isWorkbook, COLS_MAX, ROWS_MAX, CSV_MAX } from './xlsx';

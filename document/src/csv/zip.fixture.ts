@@ -161,3 +161,41 @@ export function letters(col: number): string {
   for (let n = col + 1; n > 0; n = Math.floor((n - 1) / 26)) s = String.fromCharCode(65 + ((n - 1) % 26)) + s;
   return s;
 }
+
+/** How a writer puts a table's values into a sheet. */
+export interface WriterStyle {
+  /** Text cells as shared strings; inline strings otherwise. */
+  readonly shared?: boolean;
+  /** Values that read as numbers (no leading zero) go in as numbers, with the noise of binary storage. */
+  readonly numbers?: boolean;
+  /** Every cell with its reference and empty ones left out; without references, gaps are empty cells. */
+  readonly refs?: boolean;
+  readonly prefix?: string;
+}
+
+const AS_NUMBER = /^-?(?:0|[1-9]\d*)(?:\.\d+)?$/;
+
+/** The rows of a sheet holding the table, and the shared strings they use. */
+export function sheetOf(table: readonly (readonly string[])[], style: WriterStyle): { rows: string; shared: string[] } {
+  const p = style.prefix ? style.prefix + ':' : '';
+  const shared: string[] = [];
+  const index = new Map<string, number>();
+  const text = (s: string): string => `<${p}t${/^\s|\s$/.test(s) ? ' xml:space="preserve"' : ''}>${esc(s)}</${p}t>`;
+  const rows = table.map((line, r) => {
+    const cells = line.map((v, c) => {
+      const ref = style.refs ? ` r="${letters(c)}${r + 1}"` : '';
+      if (v === '') return style.refs ? '' : `<${p}c/>`;
+      if (style.numbers && AS_NUMBER.test(v)) return `<${p}c${ref}><${p}v>${Number(v).toPrecision(17)}</${p}v></${p}c>`;
+      if (!style.shared) return `<${p}c${ref} t="inlineStr"><${p}is>${text(v)}</${p}is></${p}c>`;
+      let i = index.get(v);
+      if (i === undefined) {
+        i = shared.length;
+        index.set(v, i);
+        shared.push(`<si>${text(v)}</si>`);
+      }
+      return `<${p}c${ref} t="s"><${p}v>${i}</${p}v></${p}c>`;
+    });
+    return `<${p}row r="${r + 1}">${cells.join('')}</${p}row>`;
+  });
+  return { rows: rows.join(''), shared };
+}

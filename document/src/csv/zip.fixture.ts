@@ -1,6 +1,6 @@
 // Test-only: a small ZIP writer and workbook builder, so that tests make the archives
 // they read (stored and deflated entries, data descriptors, comments) instead of shipping them.
-import { crc32 } from 'node:zlib';
+import { constants, crc32, deflateRawSync } from 'node:zlib';
 
 export interface FixtureEntry {
   readonly name: string;
@@ -26,6 +26,18 @@ const bytesOf = (d: string | Uint8Array): Uint8Array => (typeof d === 'string' ?
 export async function deflateRaw(data: Uint8Array): Promise<Uint8Array> {
   const stream = new Blob([data.slice()]).stream().pipeThrough(new CompressionStream('deflate-raw'));
   return new Uint8Array(await new Response(stream).arrayBuffer());
+}
+
+/**
+ * Raw deflate data that inflate to `mib` MiB of zeros from about a thousandth of that: one
+ * flushed block repeated, then an empty final block.
+ */
+export function deflateBomb(mib: number): Uint8Array {
+  const block = deflateRawSync(new Uint8Array(1 << 20), { finishFlush: constants.Z_SYNC_FLUSH });
+  const out = new Uint8Array(block.length * mib + 2);
+  for (let i = 0; i < mib; i++) out.set(block, i * block.length);
+  out.set([0x03, 0x00], block.length * mib);
+  return out;
 }
 
 class Out {

@@ -4,7 +4,7 @@ import { fail } from '../core';
 import { csvField } from './write';
 import { unzip } from './zip';
 import type { ZipArchive } from './zip';
-import { attr, content, elements, firstElement, xmlText } from './xml';
+import { attr, content, elementAt, elements, firstElement, xmlText } from './xml';
 
 /** The last column a spreadsheet has (XFD); cells beyond it are left out. */
 export const COLS_MAX = 16_384;
@@ -139,14 +139,14 @@ function sheetCsv(xml: string, shared: readonly string[]): string {
   let width = 0;
   let used = 0; // the lines up to the last that holds anything
   let chars = 0; // the text of the fields, quoted
-  for (const row of elements(xml, 'row')) {
+  for (let row = elementAt(xml, 'row', 0); row; row = elementAt(xml, 'row', row.next)) {
     if (lines.length === ROWS_MAX) fail(`more than ${ROWS_MAX.toLocaleString()} rows in the first sheet`);
     const body = content(xml, row);
     // Only fields that hold text are set: the gaps join as empty fields, and cells
     // that only carry a style do not widen the sheet.
     const fields: string[] = [];
     let col = -1;
-    for (const c of elements(body, 'c')) {
+    for (let c = elementAt(body, 'c', 0); c; c = elementAt(body, 'c', c.next)) {
       const ref = attr(c.attrs, 'r');
       col = (ref === undefined ? undefined : columnOf(ref)) ?? col + 1;
       if (col >= COLS_MAX) continue;

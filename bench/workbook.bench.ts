@@ -63,4 +63,12 @@ const many = '<row/>'.repeat(ROWS_MAX + 1);
 const manyBook = await sheet(many, false);
 line(`${(ROWS_MAX + 1).toLocaleString('en')} empty rows (goal < 2000 ms)`, await timeAsync(() => xlsxToCsv(manyBook)));
 
+// The most elements a part within the cap can hold: empty cells in one row, empty shared strings.
+const cellsXml = '<row>' + '<c/>'.repeat((ENTRY_MAX - 200) / 4) + '</row>';
+const cellsBook = await sheet(cellsXml);
+line('one row of 16 million empty cells (goal < 3000 ms)', await timeAsync(() => xlsxToCsv(cellsBook), 1));
+const stringsBook = await bookOf({ sheets: [{ name: 'S', part: 'xl/worksheets/sheet1.xml', rows: '<row><c t="s"><v>1</v></c></row>' }],
+  shared: Array.from({ length: (ENTRY_MAX - 200) / 5 }, () => '<si/>'), deflate: true });
+line('13 million empty shared strings (goal < 3000 ms)', await timeAsync(() => xlsxToCsv(stringsBook), 1));
+
 report('peak memory', peakMiB(), 'MiB');

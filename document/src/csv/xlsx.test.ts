@@ -100,7 +100,7 @@ describe('xlsxToCsv: cells', () => {
     ['<c r="A1" t="inlineStr"><is><t>a, b</t></is></c>', '"a, b"'],
     ['<c r="A1" t="inlineStr"><is><t>two\nlines</t></is></c>', '"two\nlines"'],
     ['<c r="A1" t="inlineStr"><is><t>&lt;say &quot;hi&quot;&gt; &amp; &#233;&#x263A;</t></is></c>', '"<say ""hi""> & é\u263a"'],
-    ['<c r="A1" t="s"><v>1</v></c><c r="B1" t="s"><v>7</v></c><c r="C1" t="s"><v>0</v></c>', 'second,,first', ['<si><t>first</t></si>', '<si><t>second</t></si>']],
+    ['<c r="A1" t="s"><v>1</v></c><c r="B1" t="s"><v>7</v></c><c r="C1" t="s"><v></v></c><c r="D1" t="s"><v>0</v></c>', 'second,,,first', ['<si><t>first</t></si>', '<si><t>second</t></si>']],
     // Rich text runs are joined; the phonetic reading is not text of the cell.
     ['<c r="A1" t="s"><v>0</v></c>', 'Tokyo Tower',
       ['<si><r><rPr><b/></rPr><t>Tokyo</t></r><r><t xml:space="preserve"> Tower</t></r><rPh sb="0" eb="2"><t>TOUKYOU</t></rPh></si>']],

@@ -64,7 +64,7 @@ async function firstSheet(zip: ZipArchive, rels: readonly Relationship[]): Promi
   const book = await zip.text('xl/workbook.xml');
   if (book === undefined || !rels.length) return DEFAULT_SHEET;
   const sheet = firstElement(book, 'sheet');
-  const id = sheet && (attr(sheet.attrs, '[\\w.-]+:id') ?? attr(sheet.attrs, 'id'));
+  const id = sheet && (attr(sheet.attrs, ':id') ?? attr(sheet.attrs, 'id'));
   return rels.find((r) => r.id === id)?.part ?? DEFAULT_SHEET;
 }
 
@@ -110,8 +110,8 @@ function cellField(attrs: string, inner: string, shared: readonly string[]): str
     return is ? csvField(richText(content(inner, is))) : '';
   }
   const ve = firstElement(inner, 'v');
-  if (!ve) return '';
-  const v = content(inner, ve);
+  const v = ve ? content(inner, ve) : '';
+  if (!v) return '';
   if (type === 's') return shared[Number(v.trim())] ?? '';
   if (type === 'b') return v.trim() === '1' ? 'TRUE' : 'FALSE';
   const text = xmlText(v);

@@ -31,7 +31,9 @@ describe('attr', () => {
   it.each([
     [' r="A1" t="s"', 't', 's'],
     [" t='inlineStr' r='B2'", 't', 'inlineStr'],
-    [' sheetId="1" r:id="rId3"', '[\\w.-]+:id', 'rId3'],
+    [' sheetId="1" r:id="rId3"', ':id', 'rId3'],
+    [' id="plain" ', ':id', undefined],
+    [' a = "1" b=\'2\' ="x" junk c="3"', 'c', '3'],
     [' sheetId="1" name="a &amp; b"', 'name', 'a & b'],
     [' sheetId="1"', 'id', undefined],
     [' xml:t="x"', 't', undefined],

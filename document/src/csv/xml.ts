@@ -14,15 +14,12 @@ export interface XmlElement {
 const NAMES = /&(?:#x([0-9a-f]+)|#(\d+)|(amp|lt|gt|quot|apos));/gi;
 const NAMED: Record<string, string> = { amp: '&', lt: '<', gt: '>', quot: '"', apos: "'" };
 
-// Compiled once for each element or attribute name: they are asked for once a cell.
-const opens = new Map<string, RegExp>();
-const attrs = new Map<string, RegExp>();
-
-const openOf = (name: string): RegExp => {
-  let p = opens.get(name);
-  if (!p) opens.set(name, (p = new RegExp(`<(?:([\\w.-]+):)?${name}(?=[\\s/>])`, 'g')));
-  return p;
-};
+const isSpace = (c: number): boolean => c === 0x20 || c === 0x09 || c === 0x0a || c === 0x0d;
+// Letters, digits, "_", "." and "-": what a namespace prefix is made of.
+const isNameChar = (c: number): boolean =>
+  (c >= 0x61 && c <= 0x7a) || (c >= 0x41 && c <= 0x5a) || (c >= 0x30 && c <= 0x39) || c === 0x5f || c === 0x2e || c === 0x2d;
+// What may follow an element's name in its tag.
+const endsName = (c: number): boolean => isSpace(c) || c === 0x2f || c === 0x3e;
 
 /** The text with character references and the five predefined entities replaced; anything else stays. */
 export function xmlText(text: string): string {
@@ -40,20 +37,26 @@ export function xmlText(text: string): string {
  * scan that goes on from `next` ends there. Elements inside the one found are not looked at.
  */
 export function elementAt(xml: string, name: string, from: number): XmlElement | undefined {
-  const open = openOf(name);
-  open.lastIndex = from;
-  const m = open.exec(xml);
-  if (!m) return undefined;
-  const at = m.index;
-  const gt = xml.indexOf('>', at + m[0].length);
-  if (gt < 0) return undefined;
-  if (xml.charCodeAt(gt - 1) === 0x2f) {
-    return { at, attrs: xml.slice(at + m[0].length, gt - 1), start: gt + 1, end: gt + 1, next: gt + 1 };
+  for (let lt = xml.indexOf('<', from); lt >= 0; lt = xml.indexOf('<', lt + 1)) {
+    let at = lt + 1;
+    if (!xml.startsWith(name, at) || !endsName(xml.charCodeAt(at + name.length))) {
+      let k = at;
+      while (isNameChar(xml.charCodeAt(k))) k++;
+      if (k === at || xml.charCodeAt(k) !== 0x3a) continue;
+      at = k + 1;
+      if (!xml.startsWith(name, at) || !endsName(xml.charCodeAt(at + name.length))) continue;
+    }
+    const prefix = xml.slice(lt + 1, at);
+    const tagEnd = at + name.length;
+    const gt = xml.indexOf('>', tagEnd);
+    if (gt < 0) return undefined;
+    if (xml.charCodeAt(gt - 1) === 0x2f) return { at: lt, attrs: xml.slice(tagEnd, gt - 1), start: gt + 1, end: gt + 1, next: gt + 1 };
+    const close = `</${prefix}${name}>`;
+    const c = xml.indexOf(close, gt + 1);
+    const end = c < 0 ? xml.length : c;
+    return { at: lt, attrs: xml.slice(tagEnd, gt), start: gt + 1, end, next: c < 0 ? xml.length : c + close.length };
   }
-  const close = `</${m[1] ? m[1] + ':' : ''}${name}>`;
-  const c = xml.indexOf(close, gt + 1);
-  const end = c < 0 ? xml.length : c;
-  return { at, attrs: xml.slice(at + m[0].length, gt), start: gt + 1, end, next: c < 0 ? xml.length : c + close.length };
+  return undefined;
 }
 
 /** The elements called `name`, in document order (see `elementAt`). */
@@ -67,10 +70,32 @@ export const firstElement = (xml: string, name: string): XmlElement | undefined 
 /** The content of an element, as a slice of the text it was found in. */
 export const content = (xml: string, e: XmlElement): string => xml.slice(e.start, e.end);
 
-/** An attribute's value, unescaped; `name` is a pattern, such as "[\\w.-]+:id" for any prefix. */
+/**
+ * An attribute's value, unescaped; undefined when the tag has none of that name. A name
+ * beginning with ":" stands for that name under any prefix, as ":id" for "r:id".
+ */
 export function attr(text: string, name: string): string | undefined {
-  let p = attrs.get(name);
-  if (!p) attrs.set(name, (p = new RegExp(`(?:^|\\s)${name}\\s*=\\s*(?:"([^"]*)"|'([^']*)')`)));
-  const m = p.exec(text);
-  return m ? xmlText(m[1] ?? m[2] ?? '') : undefined;
+  const anyPrefix = name.startsWith(':');
+  const n = text.length;
+  let i = 0;
+  while (i < n) {
+    while (i < n && isSpace(text.charCodeAt(i))) i++;
+    const from = i;
+    while (i < n && !isSpace(text.charCodeAt(i)) && text.charCodeAt(i) !== 0x3d) i++;
+    const key = text.slice(from, i);
+    while (i < n && isSpace(text.charCodeAt(i))) i++;
+    if (text.charCodeAt(i) !== 0x3d) {
+      if (i === from) i++; // a stray character: step over it
+      continue;
+    }
+    i++;
+    while (i < n && isSpace(text.charCodeAt(i))) i++;
+    const q = text.charCodeAt(i);
+    if (q !== 0x22 && q !== 0x27) continue;
+    const close = text.indexOf(q === 0x22 ? '"' : "'", i + 1);
+    if (close < 0) return undefined;
+    if (anyPrefix ? key.endsWith(name) && key.length > name.length : key === name) return xmlText(text.slice(i + 1, close));
+    i = close + 1;
+  }
+  return undefined;
 }

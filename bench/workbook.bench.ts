@@ -31,6 +31,15 @@ const line = (label: string, r: { ms: number; end: string }): void => {
   console.log(`  -> ${r.end}`);
 };
 
+const sheet = (rowsXml: string, deflate = true): Promise<Uint8Array> =>
+  bookOf({ sheets: [{ name: 'S', part: 'xl/worksheets/sheet1.xml', rows: rowsXml }], deflate });
+
+// A sheet part inflating to 4 GiB from 4 MB.
+const bomb = await zipOf([{ name: 'xl/worksheets/sheet1.xml', data: deflateBomb(4096), raw: true }]);
+line(`deflate bomb (4 GiB) refused at the ${ENTRY_MAX / 2 ** 20} MB cap (goal < 2000 ms)`, await timeAsync(() => xlsxToCsv(bomb), 1));
+
+report('peak memory after the bomb (goal < 300 MiB)', peakMiB(), 'MiB');
+
 // A RadioID-like list: numbers as numbers, text as shared strings, deflated.
 const table = [['RADIO_ID', 'CALLSIGN', 'FIRST_NAME', 'LAST_NAME', 'CITY', 'STATE', 'COUNTRY', 'REMARKS']];
 for (let i = 0; i < ROWS; i++) {
@@ -41,13 +50,6 @@ const { rows, shared } = sheetOf(table, { shared: true, numbers: true, refs: tru
 const big = await bookOf({ sheets: [{ name: 'Users', part: 'xl/worksheets/sheet1.xml', rows }], shared, deflate: true });
 line(`xlsxToCsv ${ROWS.toLocaleString('en')} rows x 8, ${(big.length / 1e6).toFixed(1)} MB file (goal < 3000 ms)`,
   await timeAsync(() => xlsxToCsv(big)));
-
-const sheet = (rowsXml: string, deflate = true): Promise<Uint8Array> =>
-  bookOf({ sheets: [{ name: 'S', part: 'xl/worksheets/sheet1.xml', rows: rowsXml }], deflate });
-
-// A sheet part inflating to 4 GiB from 4 MB.
-const bomb = await zipOf([{ name: 'xl/worksheets/sheet1.xml', data: deflateBomb(4096), raw: true }]);
-line(`deflate bomb (4 GiB) refused at the ${ENTRY_MAX / 2 ** 20} MB cap (goal < 2000 ms)`, await timeAsync(() => xlsxToCsv(bomb), 1));
 
 // Every row asks for some 300 million columns, then holds a cell in column A.
 const far = Array.from({ length: 100_000 }, (_, i) => `<row><c r="ZZZZZZ${i + 1}"><v>1</v></c><c r="A${i + 1}"><v>2</v></c></row>`).join('');

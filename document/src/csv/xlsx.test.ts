@@ -3,7 +3,7 @@ import { existsSync, readFileSync } from 'node:fs';
 import { join, resolve } from 'node:path';
 import { xlsxToCsv, isWorkbook, partName, COLS_MAX, ROWS_MAX } from './xlsx';
 import { parseCsv } from './records';
-import { bookOf, bookEntries, letters, sheetOf, zipOf } from './zip.fixture';
+import { bookOf, bookEntries, deflateBomb, letters, sheetOf, zipOf } from './zip.fixture';
 import type { FixtureBook, WriterStyle } from './zip.fixture';
 
 // A CHIRP export in small: a comma, doubled quotes and a line break inside fields, accents,
@@ -179,6 +179,34 @@ describe('isWorkbook', () => {
 });
 
 describe('xlsxToCsv: damaged and hostile workbooks', () => {
+  const one = '<row r="1"><c r="A1" t="inlineStr"><is><t>kept</t></is></c></row>';
+
+  it.each([
+    ['a workbook cut short', async () => (await book(one, { deflate: true })).subarray(0, 300), /^not a zip file$/],
+    ['a picture named .xlsx', async () => new Uint8Array(4096).fill(0x89), /^not a zip file$/],
+    ['a sheet whose deflate data are damaged', async () => {
+      const entries = bookEntries({ sheets: [{ name: 'S', part: 'xl/worksheets/sheet1.xml', rows: one }], deflate: true });
+      const bytes = await zipOf(entries);
+      const at = new TextDecoder('latin1').decode(bytes).indexOf('xl/worksheets/sheet1.xml') + 24;
+      bytes.fill(0xff, at, at + 8);
+      return bytes;
+    }, /^xl\/worksheets\/sheet1.xml is damaged$/],
+  ])('gives a sentence for %s', async (_, bytes, want) => {
+    await expect(xlsxToCsv(await bytes())).rejects.toThrow(want);
+  });
+
+  // Inflating 64 MB takes a while in the test runner's streams; the figures are in the workbook benchmark.
+  it('stops a sheet part that inflates without end at the cap', { timeout: 60_000 }, async () => {
+    const bytes = await zipOf([{ name: 'xl/worksheets/sheet1.xml', data: deflateBomb(4096), raw: true }]);
+    await expect(xlsxToCsv(bytes)).rejects.toThrow(/^xl\/worksheets\/sheet1.xml unpacks to more than 64 MB$/);
+  });
+
+  it('leaves out a cell whose reference asks for some 300 million columns and reads the rest', async () => {
+    const rows = Array.from({ length: 1000 }, (_, i) => `<row><c r="ZZZZZZ${i + 1}"><v>1</v></c><c r="A${i + 1}"><v>${i}</v></c></row>`);
+    const text = await xlsxToCsv(await book(rows.join(''), { deflate: true }));
+    expect(text.split('\r\n')).toEqual(Array.from({ length: 1000 }, (_, i) => String(i)));
+  });
+
   it('refuses a sheet whose lines, widened to the widest row, would make a text too large to hold', async () => {
     // Each row reaches column XFD: 5,000 rows of 16,384 fields.
     const rows = Array.from({ length: 5000 }, (_, i) => `<row><c r="XFD${i + 1}"><v>1</v></c></row>`).join('');

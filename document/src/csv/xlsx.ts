@@ -27,7 +27,10 @@ export function isWorkbook(name: string, bytes: Uint8Array): boolean {
 
 /**
  * The first sheet of a workbook (in the workbook's own order) as CSV text: fields joined by ",",
- * lines by CR LF, no line break after the last. Fails with one short sentence for the file.
+ * lines by CR LF, no line break after the last. Fails with a sentence for the file (a
+ * `UserError`): "not a zip file", "no worksheet in it", "compression <n>", "<part> is damaged",
+ * "<part> unpacks to more than 64 MB", "more than 1,048,576 rows in the first sheet" or
+ * "the first sheet comes to more than 64 MB as CSV".
  */
 export async function xlsxToCsv(bytes: Uint8Array): Promise<string> {
   const zip = unzip(bytes);
@@ -75,22 +78,25 @@ function sharedPart(rels: readonly Relationship[]): string {
 
 /** The text of a string item or an inline string: its text elements joined, without the phonetic readings. */
 function richText(xml: string): string {
-  let plain = '';
-  let from = 0;
-  for (const p of elements(xml, 'rPh')) {
-    plain += xml.slice(from, p.at);
-    from = p.next;
+  let plain = xml;
+  if (xml.includes('rPh')) {
+    plain = '';
+    let from = 0;
+    for (let p = elementAt(xml, 'rPh', 0); p; p = elementAt(xml, 'rPh', p.next)) {
+      plain += xml.slice(from, p.at);
+      from = p.next;
+    }
+    plain += xml.slice(from);
   }
-  plain = from ? plain + xml.slice(from) : xml;
   let text = '';
-  for (const t of elements(plain, 't')) text += content(plain, t);
+  for (let t = elementAt(plain, 't', 0); t; t = elementAt(plain, 't', t.next)) text += content(plain, t);
   return xmlText(text);
 }
 
 /** The shared strings in their order, each already in its CSV form. */
 function sharedStrings(xml: string): string[] {
   const out: string[] = [];
-  for (const si of elements(xml, 'si')) out.push(csvField(richText(content(xml, si))));
+  for (let si = elementAt(xml, 'si', 0); si; si = elementAt(xml, 'si', si.next)) out.push(csvField(richText(content(xml, si))));
   return out;
 }
 

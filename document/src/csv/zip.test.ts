@@ -1,6 +1,6 @@
 import { describe, it, expect } from 'vitest';
-import { unzip, ENTRY_MAX } from './zip';
-import { deflateBomb, deflateRaw, zipOf } from './zip.fixture';
+import { unzip } from './zip';
+import { deflateRaw, zipOf } from './zip.fixture';
 import type { FixtureEntry } from './zip.fixture';
 
 const enc = new TextEncoder();
@@ -69,12 +69,6 @@ describe('unzip', () => {
     const data = await deflateRaw(enc.encode('<sheetData>' + '<row/>'.repeat(200) + '</sheetData>'));
     const zip = unzip(await zipOf([{ name: 'xl/worksheets/sheet1.xml', data: patched(data, 0, 0xff, 0xff), raw: true }]));
     await expect(zip.text('xl/worksheets/sheet1.xml')).rejects.toThrow(/^xl\/worksheets\/sheet1.xml is damaged$/);
-  });
-
-  // Inflating 64 MB takes a while in the test runner's streams; the figure is in the workbook benchmark.
-  it('stops inflating an entry that expands past the cap, and says so', { timeout: 60_000 }, async () => {
-    const zip = unzip(await zipOf([{ name: 'xl/worksheets/sheet1.xml', data: deflateBomb(ENTRY_MAX / 2 ** 20 + 1), raw: true }]));
-    await expect(zip.text('xl/worksheets/sheet1.xml')).rejects.toThrow(/^xl\/worksheets\/sheet1.xml unpacks to more than 64 MB$/);
   });
 
   it('cuts a long entry name in its sentence', async () => {

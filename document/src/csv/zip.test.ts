@@ -9,6 +9,7 @@ const ENTRIES: FixtureEntry[] = [
   { name: 'deflated.xml', data: '<a>' + 'Zürich '.repeat(500) + '</a>', deflate: true },
   { name: 'streamed.xml', data: 'written with a descriptor', deflate: true, descriptor: true },
   { name: 'folder/', data: '' },
+  { name: 'empty.xml', data: '', raw: true },
 ];
 
 /** A copy of the bytes with some changed. */
@@ -52,7 +53,8 @@ describe('unzip', () => {
 
   it('keeps the entries read before a damaged directory entry', async () => {
     const bytes = await zipOf(ENTRIES);
-    const second = bytes.length - 22 - (46 * 3 + 'deflated.xmlstreamed.xmlfolder/'.length);
+    const dir = new TextDecoder('latin1').decode(bytes);
+    const second = dir.indexOf('PK\x01\x02', dir.indexOf('PK\x01\x02') + 1);
     const zip = unzip(patched(bytes, second, 0));
     expect(zip.names).toEqual(['stored.txt']);
   });

@@ -75,6 +75,7 @@ async function entryText(bytes: Uint8Array, name: string, e: Entry): Promise<str
   const from = head + LOCAL_SIZE + u16(bytes, head + 26) + u16(bytes, head + 28);
   if (from + e.size > bytes.length) fail(damaged);
   const data = bytes.subarray(from, from + e.size);
+  if (!data.length) return ''; // some writers mark even empty entries as deflated
   if (e.method === 8) return inflateText(data, ENTRY_MAX, tooBig, damaged);
   if (e.size > ENTRY_MAX) fail(tooBig);
   return new TextDecoder('utf-8').decode(data);

@@ -104,8 +104,11 @@ const NUMBER = /^-?\d+(?:\.\d*)?(?:e[+-]?\d+)?$/i;
 
 /** A stored number as the spreadsheet shows it: 15 significant digits, shortest form. */
 function shownNumber(v: string): string {
-  const n = Number(Number(v).toPrecision(15));
-  return Number.isFinite(n) ? String(n) : v;
+  const n = Number(v);
+  if (!Number.isFinite(n)) return v;
+  const shortest = String(n);
+  // Fifteen characters hold fifteen digits at most: the shortest form is already the one shown.
+  return shortest.length <= 15 ? shortest : String(Number(n.toPrecision(15)));
 }
 
 /** A cell as a CSV field; shared strings come already quoted. */

@@ -8,3 +8,7 @@ export { exportQuelta, exportMemQuelta, queltaLine, QUELTA_HEADER, MEM_HEADER } 
 export { exportChirp, chirpLine, CHIRP_HEADER } from './export-chirp';
 export { exportTgn } from './export-tgn';
 export { exportContacts } from './export-contacts';
+export { unzip, ENTRY_MAX } from './zip';
+export type { ZipArchive } from './zip';
+export { xmlText } from './xml';
+export { xlsxToCsv, isWorkbook, COLS_MAX, ROWS_MAX, CSV_MAX } from './xlsx';

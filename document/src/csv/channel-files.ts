@@ -85,11 +85,11 @@ export function channelsOf(table: { readonly header: readonly string[]; readonly
     cut = ctx.cut;
   }
   const notes = [...counts].map(([n, k]) => (k > 1 ? `${n} (${rowsWord(k)})` : n));
+  if (cut) notes.push(`${cut.toLocaleString()} ${cut === 1 ? 'name' : 'names'} cut to 14 characters`);
   const shared = sharedNames(channels);
   if (shared.length) {
     const some = shared.slice(0, 5).map((n) => `"${n}"`).join(', ') + (shared.length > 5 ? ' ...' : '');
     notes.push(`${shared.length.toLocaleString()} ${shared.length === 1 ? 'name stands' : 'names stand'} on more than one channel, kept apart: ${some}`);
   }
-  if (cut) notes.push(`${cut.toLocaleString()} ${cut === 1 ? 'name' : 'names'} cut to 14 characters`);
   return { channels, skipped, notes, cut };
 }

@@ -82,3 +82,14 @@ export function blankMap(): ChColMap {
   for (const r of CH_ROLE_KEYS) m[r] = -1;
   return m;
 }
+
+/** The map with `col` given `role` alone: whatever the column held goes, and so does the role's old column. */
+export function giveRole(map: ChColMap, col: number, role: ChRole | ''): ChColMap {
+  const next = { ...map };
+  for (const r of CH_ROLE_KEYS) if (next[r] === col) next[r] = -1;
+  if (role) next[role] = col;
+  return next;
+}
+
+/** The map with the receive and transmit columns changed over, for lists that give a repeater's own sides. */
+export const swapRxTx = (map: ChColMap): ChColMap => ({ ...map, rx: map.tx, tx: map.rx });

@@ -35,18 +35,16 @@ const rowsWord = (n: number): string => `${n.toLocaleString()} ${n === 1 ? 'row'
 
 /** Names (ignoring case) that more than one channel has, in file order: a zone file naming one cannot tell them apart. */
 function sharedNames(channels: readonly ChannelEntry[]): string[] {
-  const seen = new Map<string, number>();
-  for (const c of channels) {
-    const k = c.rec.name.toUpperCase();
-    if (k) seen.set(k, (seen.get(k) ?? 0) + 1);
-  }
-  const out: string[] = [];
+  const first = new Map<string, string>();
   const told = new Set<string>();
+  const out: string[] = [];
   for (const c of channels) {
     const k = c.rec.name.toUpperCase();
-    if ((seen.get(k) ?? 0) > 1 && !told.has(k)) {
+    const had = first.get(k);
+    if (had === undefined) first.set(k, c.rec.name);
+    else if (k && !told.has(k)) {
       told.add(k);
-      out.push(c.rec.name);
+      out.push(had);
     }
   }
   return out;

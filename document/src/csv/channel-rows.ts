@@ -59,9 +59,11 @@ export function callIsType(rows: readonly CsvRecord[], col: number): boolean {
   return any;
 }
 
+const PRINTABLE = /^[\x20-\x7e]*$/;
+
 /** A name for the radio: printable, at most 14 characters; a longer one is counted. */
 export function channelName(text: string, ctx: ReadContext): string {
-  const clean = ascii(text);
+  const clean = PRINTABLE.test(text) ? text : ascii(text);
   if (clean.length > LIM.chName) ctx.cut++;
   return clean.slice(0, LIM.chName).trimEnd();
 }

@@ -27,9 +27,19 @@ const MARKER = /\bQuelta\s+(NXDN 9600|FM|AM|SSB|DMR|P25|NXDN|dPMR|YSF|M17|D-STAR
 const DCS_CODE = /^[0-7]{1,3}$/;
 const CROSS_DEFAULT = 'Tone->Tone';
 
-/** The number after a marker word at the start of a word ("TG91", "cc 3"), or undefined. */
-function marked(comment: string, word: string): number | undefined {
-  const m = new RegExp(`(?:^|[^A-Za-z0-9_])${word} ?(\\d+)`, 'i').exec(comment);
+/** A marker word at the start of a word, an optional space and a number: "TG91", "cc 3", "DG-ID 20". */
+const word = (w: string): RegExp => new RegExp(`(?:^|[^A-Za-z0-9_])${w} ?(\\d+)`, 'i');
+const TG = word('TG');
+const CC = word('CC');
+const TS = word('TS');
+const RXL = word('RXL');
+const DGID = word('DG-?ID');
+const PRIVATE = /(?:^|[^A-Za-z0-9_])Private\b/i;
+const SQ = /(?:^|[^A-Za-z0-9_])SQ ?(\d)\b/;
+
+/** The number a marker gives in a comment, or undefined. */
+function marked(comment: string, re: RegExp): number | undefined {
+  const m = re.exec(comment);
   return m ? Number(m[1]) : undefined;
 }
 
@@ -86,21 +96,21 @@ export function chirpRow(row: CsvRecord, map: ChirpColMap, ctx: ReadContext): Ro
 
   if (fromMarker) {
     if (mode === 1) {
-      const tg = marked(comment, 'TG');
+      const tg = marked(comment, TG);
       if (tg !== undefined && tg <= LIM.tgMax) rec.tg = tg;
-      const cc = marked(comment, 'CC');
+      const cc = marked(comment, CC);
       if (cc !== undefined && cc <= 15) rec.cc = cc;
-      const ts = marked(comment, 'TS');
+      const ts = marked(comment, TS);
       if (ts === 1 || ts === 2) rec.ts = ts;
-      if (/(?:^|[^A-Za-z0-9_])Private\b/i.test(comment)) rec.group = false;
-      const rxl = marked(comment, 'RXL');
+      if (PRIVATE.test(comment)) rec.group = false;
+      const rxl = marked(comment, RXL);
       if (rxl !== undefined && rxl <= LIM.rxgLists) rec.rxg = rxl;
     }
     if (mode === 6) {
-      const dg = marked(comment, 'DG-?ID ?');
+      const dg = marked(comment, DGID);
       if (dg !== undefined && dg >= 1 && dg <= 99) rec.tg = dg;
     }
-    const sq = /(?:^|[^A-Za-z0-9_])SQ ?(\d)\b/.exec(comment);
+    const sq = SQ.exec(comment);
     if (sq) rec.sq = Number(sq[1]) + 1;
   }
   return { rec, notes, zone: '' };

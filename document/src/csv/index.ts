@@ -4,7 +4,7 @@ export type { CsvRecord, CsvTable } from './records';
 export { norm, colMap } from './columns';
 export type { ColSpec, ColMap } from './columns';
 export { csvField, csvText } from './write';
-export { CH_COLS, CH_ROLES, CH_ROLE_KEYS, blankMap } from './channel-columns';
+export { CH_COLS, CH_ROLES, CH_ROLE_KEYS, blankMap, giveRole, swapRxTx } from './channel-columns';
 export type { ChRole, ChColMap } from './channel-columns';
 export { TGN_NUM, TGN_NAME, MATCHABLE, detect } from './kinds';
 export type { FileKind } from './kinds';

@@ -1,6 +1,6 @@
 // A channel row of any list (this product's CSV, CPS exports, repeater directories, any
 // spreadsheet through a column map) to a channel record with its notes.
-import { LIM, ascii, fmtFreq, parseFreq, type Rec } from '../core';
+import { LIM, ascii, fmtFreq, parseFreq, parseTx, type Rec } from '../core';
 import type { CsvRecord } from './records';
 import type { ChColMap, ChRole } from './channel-columns';
 import { isNarrow, modeOf, num, powerOf, toneCell, yes } from './cells';
@@ -76,6 +76,7 @@ export function rxOf(cell: string, what: string): number | null | { readonly ski
   return rx;
 }
 
+const SIGNED = /^[+\-\u2212]\s*\d/;
 const ZERO_TX = /^(?:0+(?:\.0*)?|off|none|-)$/i;
 const RX_ONLY = new Set(['off', 'rx only', 'rxonly', 'receive only', 'receiveonly', 'no tx', 'notx']);
 const SIMPLEX = new Set(['simplex', 'simp', 's', 'none', '=']);
@@ -112,7 +113,8 @@ function txOf(rx: number, cells: (r: ChRole) => string, map: ChColMap, notes: st
   const txCell = cells('tx');
   let tx = rx;
   if (txCell) {
-    const f = parseFreq(txCell);
+    // A signed amount is an offset, as the editor's TX column takes it ("+0.6", "-5").
+    const f = SIGNED.test(txCell) ? parseTx(txCell, rx) : parseFreq(txCell);
     if (ZERO_TX.test(txCell)) tx = 0;
     else if (f > 0) tx = f;
     else notes.push(`TX "${txCell}" not understood: simplex`);

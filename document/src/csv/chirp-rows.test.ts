@@ -74,6 +74,7 @@ describe('chirpRow: modes', () => {
     // limits: CC past 15, TS 3, RXL past 16 and a lower-case sq are not taken
     const r = chan({ Mode: 'DIG', Comment: 'Quelta DMR CC16 TS3 RXL17 sq4' }).rec;
     expect([r.cc, r.ts, r.rxg, r.sq]).toEqual([undefined, undefined, undefined, undefined]);
+    expect(chan({ Mode: 'DIG', Comment: 'Quelta DMR TG16777216' }).notes).toEqual(['talk group "16777216" left out: 1-16777215']);
     // without a marker, the words in a comment mean nothing
     expect(chan({ Mode: 'DMR', Comment: 'TG 91 CC 3' }).rec).not.toHaveProperty('tg');
   });

@@ -98,6 +98,7 @@ export function chirpRow(row: CsvRecord, map: ChirpColMap, ctx: ReadContext): Ro
     if (mode === 1) {
       const tg = marked(comment, TG);
       if (tg !== undefined && tg <= LIM.tgMax) rec.tg = tg;
+      else if (tg !== undefined) notes.push(`talk group "${tg}" left out: 1-${LIM.tgMax}`);
       const cc = marked(comment, CC);
       if (cc !== undefined && cc <= 15) rec.cc = cc;
       const ts = marked(comment, TS);

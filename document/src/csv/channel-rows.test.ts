@@ -64,6 +64,8 @@ describe('genericRow: frequencies', () => {
     ['split: the offset cell is the TX', 'RX,Offset,Duplex\n145.8,446,split', 446],
     ['split TX in the offset cell in MHz', 'RX,Offset,Duplex\n437.8,145.990000,Split', 145.99],
     ['split with an offset it cannot read', 'RX,Offset,Duplex\n145.8,x,split', 145.8, ['split TX "x" not understood: simplex']],
+    ['split without a TX', 'RX,Duplex\n145.8,split', 145.8, ['split TX "" not understood: simplex']],
+    ['an offset below 0 Hz', 'RX,Offset\n16.5,-20', 16.5, ['offset "-20" not understood: simplex']],
     ['a direction without an amount', 'RX,Offset,Duplex\n145.5,,-', 145.5, ['offset direction without an amount: simplex']],
     ['a sign alone in the offset', 'RX,Offset\n145.5,+', 145.5, ['offset direction without an amount: simplex']],
     ['offset simplex', 'RX,Offset\n145.5,s', 145.5],

@@ -122,7 +122,7 @@ function txOf(rx: number, cells: (r: ChRole) => string, map: ChColMap, notes: st
     const dir = directionOf(cells('duplex'));
     const off = cells('offset').replace(',', '.').replace(/\u2212/g, '-');
     if (dir === 'off' || RX_ONLY.has(off.toLowerCase())) tx = 0;
-    else if (dir === 'split' && off) {
+    else if (dir === 'split') {
       // As in CHIRP: with "split" the offset cell holds the transmit frequency itself.
       const f = parseFreq(off);
       if (f > 0) tx = f;
@@ -130,7 +130,8 @@ function txOf(rx: number, cells: (r: ChRole) => string, map: ChColMap, notes: st
     } else if (dir !== 'simplex' && !SIMPLEX.has(off.toLowerCase())) {
       const amount = off ? amountOf(off) : undefined;
       const down = dir === 'minus' || (dir === 'none' && off.startsWith('-'));
-      if (amount) tx = down ? rx - amount : rx + amount;
+      if (amount && down && amount >= rx) notes.push(`offset "${cells('offset')}" not understood: simplex`);
+      else if (amount) tx = down ? rx - amount : rx + amount;
       // A direction alone says a repeater but not how far: said rather than guessed.
       else if (amount === undefined && (dir === 'plus' || dir === 'minus' || /^[+-]$/.test(off))) notes.push(NO_AMOUNT);
     }

@@ -36,6 +36,7 @@ describe('row readers', () => {
         const f = channelsOf(t, kind);
         for (const { rec } of f.channels) {
           expect(rec.rx).toBeGreaterThanOrEqual(LIM.rxMin);
+          expect(rec.tx).toBeGreaterThanOrEqual(0);
           expect(rec.rx).toBeLessThanOrEqual(LIM.rxMax);
           expect(rec.name.length).toBeLessThanOrEqual(LIM.chName);
           expect(rec.tg ?? 0).toBeLessThanOrEqual(LIM.tgMax);

@@ -1,28 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { applies, newRec, newState } from '../core';
-import type { ColMap, ColSpec, CsvRecord } from '.';
 import type { EditorState, Rec } from '../core';
 import * as csv from '.';
-
-// What the channel row readers give back, as their own module describes them.
-type RowResult = { rec: Partial<Rec>; notes: readonly string[]; zone: string } | { skip: string } | null | undefined;
-interface RowContext {
-  kind: string;
-  repeaters: boolean;
-  callIsType: boolean;
-  contacts: Map<string, { tg: number; group: boolean }>;
-  lists: Map<string, number>;
-  cut: number;
-}
-interface Readers {
-  detect(header: readonly string[], tgMode: boolean): string;
-  CH_COLS: ColSpec;
-  CHIRP_COLS: ColSpec;
-  genericRow(row: CsvRecord, map: ColMap, ctx: RowContext): RowResult;
-  chirpRow(row: CsvRecord, map: ColMap, ctx: RowContext): RowResult;
-}
-// The readers live on another branch for now; reached this way the file type-checks before and after they land.
-const readers = csv as unknown as Readers;
 
 const MHZ = 1e6;
 const ch = (name: string, rxMhz: number, p: Partial<Rec> = {}): Rec => {
@@ -66,18 +45,15 @@ const KEYS = ['name', 'rx', 'tx', 'mode', 'wide', 'rxTone', 'txTone', 'cc', 'ts'
 const meant = (r: Rec): Partial<Rec> =>
   Object.fromEntries(KEYS.filter((k) => applies(k, r.mode)).map((k) => [k, r[k]]));
 
-function context(kind: string): RowContext {
-  return { kind, repeaters: false, callIsType: kind === 'quelta', contacts: new Map(), lists: new Map(), cut: 0 };
-}
-
 /** The channels read back from a file, each with its zone. */
 function readBack(text: string, kind: 'quelta' | 'chirp'): { zone: string; rec: Rec }[] {
   const table = csv.parseCsv(text);
-  expect(readers.detect(table.header, false)).toBe(kind);
-  const map = csv.colMap(table.header, kind === 'quelta' ? readers.CH_COLS : readers.CHIRP_COLS);
-  const read = kind === 'quelta' ? readers.genericRow : readers.chirpRow;
+  expect(csv.detect(table.header, false)).toBe(kind);
+  const ctx = csv.readContext({ kind, callIsType: kind === 'quelta' });
+  const generic = csv.colMap(table.header, csv.CH_COLS);
+  const chirp = csv.chirpMap(table.header);
   return table.rows.map((row) => {
-    const got = read(row, map, context(kind));
+    const got = kind === 'quelta' ? csv.genericRow(row, generic, ctx) : csv.chirpRow(row, chirp, ctx);
     if (!got || 'skip' in got) throw new Error(`line ${row.line}: ${got ? got.skip : 'nothing'}`);
     expect(got.notes).toEqual([]);
     return { zone: got.zone, rec: newRec(got.rec) };
@@ -96,7 +72,7 @@ function state(): EditorState {
   };
 }
 
-describe.skip('exports read back by our own readers', () => {
+describe('exports read back by our own readers', () => {
   it('gives the same channels in the same zones from the Quelta CSV, field by field', () => {
     const st = state();
     const back = readBack(csv.exportQuelta(st), 'quelta');

@@ -21,3 +21,5 @@ export { toneList } from './tones';
 export { historyButtons } from './history-buttons';
 export { useAutoOffset } from './auto-offset';
 export { showGuide } from './guide';
+export { columnsDialog } from './column-dialog';
+export type { MatchFile, MatchRead, MatchOptions } from './column-dialog';

@@ -242,7 +242,7 @@ export class FakePort implements SerialPortLike {
 
   /** The adapter takes a write: on the line after what is queued, delivered to the device as it ends. */
   private take(chunk: Uint8Array, controller: WritableStreamDefaultController): Promise<void> | void {
-    if (this.gone) throw serialError('NetworkError');
+    if (this.gone) throw dom('NetworkError', 'The device has been lost.');
     const bytes = chunk.slice();
     const now = this.clock.now();
     this.writes.push({ at: now, bytes });
@@ -322,7 +322,7 @@ export class FakePort implements SerialPortLike {
   lose(): void {
     if (this.gone) return;
     this.gone = true;
-    const e = serialError('NetworkError');
+    const e = dom('NetworkError', 'The device has been lost.');
     this.rc?.error(e);
     this.rs = null;
     this.rc = null;

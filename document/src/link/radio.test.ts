@@ -117,7 +117,7 @@ describe('sending', () => {
     expect(r.sim.commands('H').length).toBe(0);
   });
 
-  it('shuts a port that takes no data, tries on a fresh one, and says why when nothing went out', async () => {
+  it('shuts a port that takes no data, tries on a fresh one, and says why when the last try could not go out', async () => {
     const r = await connected();
     r.port.stallAfter = 0;
     await expect(r.run(r.radio.holds())).rejects.toThrow(STUCK_TEXT);

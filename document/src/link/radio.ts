@@ -119,13 +119,13 @@ export class Radio implements LinkOwner {
     let came = 0;
     let last = EMPTY;
     let errs = 0;
-    let sentOnce = false;
     let sendError: unknown;
     for (let t = 1; t <= n; t++) {
       await pc.ensure();
       const link = pc.link;
       pc.drop();
       const rx0 = pc.rx;
+      sendError = undefined;
       try {
         await this.send(pc, request);
       } catch (e) {
@@ -133,7 +133,6 @@ export class Radio implements LinkOwner {
         await pc.shut();
         continue;
       }
-      sentOnce = true;
       this.stat.sent++;
       const out = this.clock.now();
       for (;;) {
@@ -161,8 +160,8 @@ export class Radio implements LinkOwner {
     if (came) line += ` (last: ${spaced(last)})`;
     if (errs) line += `, ${errs} line errors`;
     this.log(line);
-    // Nothing went out at all: the radio was not asked, so say why.
-    if (!sentOnce && sendError !== undefined) fail(errText(sendError));
+    // The last try never went out: the cable is what to see to, so say so.
+    if (sendError !== undefined) fail(errText(sendError));
     throw new NoAnswer(`the radio didn't answer (${letter})`);
   }
 

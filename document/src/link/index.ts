@@ -1,5 +1,5 @@
 export { BAUD, Link, STUCK_TEXT, WRITE_LIMIT_MS, wireMs } from './link';
-export { IDLE_MS, LazyLink, NOT_CONNECTED, OPEN_ATTEMPTS, RELEASE } from './lazy-link';
+export { CABLE_CHANNEL, IDLE_MS, LazyLink, NOT_CONNECTED, OPEN_ATTEMPTS, RELEASE } from './lazy-link';
 export type { LinkOwner } from './lazy-link';
 export { HELD_TEXT, OPEN_HERE_TEXT, PORT_KEY, knownPort, openHelp, rememberPort } from './port-choice';
 export { NAME_START, NO_PORT, NO_RADIO, NO_SERIAL, NoAnswer, Radio } from './radio';

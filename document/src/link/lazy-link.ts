@@ -11,6 +11,8 @@ import { errName } from './serial';
 export const IDLE_MS = 1500;
 export const OPEN_ATTEMPTS = 8;
 export const NOT_CONNECTED = 'Connect to the radio first';
+/** The same-origin channel the pages of the application hand the cable over on. */
+export const CABLE_CHANNEL = 'quelta-dm32-cable';
 /** The only message on the cable channel: whoever holds the port idle closes it. */
 export const RELEASE = 'release';
 

@@ -9,6 +9,7 @@ import { drawPill } from './pill';
 import { pageOf, showTab } from './tabs';
 import { toast } from './toast';
 import { log } from './log';
+import { useRadioLink } from './radio-link';
 
 export const NO_SERIAL = 'This browser has no Web Serial: reading and writing the radio need Chrome or Edge on a computer. Everything else works.';
 
@@ -34,6 +35,7 @@ export function start(doc: Document): void {
   toneList.splice(0, toneList.length, ...toneSuggestions());
 
   mountShell(doc, root);
+  useRadioLink();
   history.listen((st) => {
     drawAll();
     autosave.changed(st);

@@ -124,7 +124,7 @@ export class Radio implements LinkOwner {
       await pc.ensure();
       const link = pc.link;
       pc.drop();
-      const rx0 = pc.rx;
+      const rx0 = link?.rx ?? 0;
       sendError = undefined;
       try {
         await this.send(pc, request);
@@ -150,9 +150,10 @@ export class Radio implements LinkOwner {
         if (this.clock.now() - out > ms || pc.link !== link || link?.err) break;
         await this.nap(pc, POLL_MS);
       }
-      came += Math.max(0, pc.rx - rx0);
-      if (pc.q.length) last = pc.q.last(16);
-      errs = pc.errs;
+      // What came back on this try's link, which may have been shut meanwhile.
+      came += (link?.rx ?? 0) - rx0;
+      if (link?.q.length) last = link.q.last(16);
+      errs = link?.errs ?? 0;
     }
     this.stat.failed++;
     await pc.shut();

@@ -208,6 +208,8 @@ test.describe('the header', () => {
     const [under, list] = [await file.boundingBox(), await page.locator('.menu:visible').boundingBox()];
     expect(list && under && list.y >= under.y + under.height && Math.abs(list.x - under.x) < 1).toBe(true);
     await page.keyboard.press('ArrowDown');
+    await expect(page.getByRole('menuitem', { name: 'Connect to another port' })).toBeFocused();
+    await page.keyboard.press('ArrowDown');
     await expect(page.getByRole('menuitem', { name: 'Load the demo channels' })).toBeFocused();
     await page.keyboard.press('ArrowDown');
     await page.keyboard.press('ArrowDown');

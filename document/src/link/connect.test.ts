@@ -198,3 +198,9 @@ it('a new start leaves the old radio deaf to the window and the cable', async ()
   expect(t.port.opened).toBe(true);
   expect(theRadio()).not.toBe(old);
 });
+
+it('starts with a serial access that has no events', () => {
+  const t = rig();
+  const serial = { getPorts: () => t.serial.getPorts(), requestPort: () => t.serial.requestPort() } as unknown as FakeSerial;
+  expect(() => startLink({ serial, clock: t.clock }, new ScreensRecord())).not.toThrow();
+});

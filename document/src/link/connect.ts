@@ -73,14 +73,17 @@ export function startLink(setup: LinkSetup, screens: Screens): Radio {
     screens.log(UNPLUGGED_LOG);
     screens.toast(UNPLUGGED, 'bad');
   };
+  // A serial access without events (a stand-in, an odd browser) must not stop the page
+  // from starting: an unplugged cable is then noticed at the next command.
+  const events = typeof setup.serial?.addEventListener === 'function' ? setup.serial : undefined;
   setup.window?.addEventListener('blur', onBlur);
-  setup.serial?.addEventListener('disconnect', onGone);
+  events?.addEventListener('disconnect', onGone);
   current = {
     radio,
     screens,
     stop() {
       setup.window?.removeEventListener('blur', onBlur);
-      setup.serial?.removeEventListener('disconnect', onGone);
+      events?.removeEventListener('disconnect', onGone);
       radio.dispose();
     },
   };

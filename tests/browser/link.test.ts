@@ -40,11 +40,13 @@ test.describe('the radio link', () => {
   });
 
   test('the port closes 1.5 s after the last command', async ({ app }) => {
-    await app.page.clock.install();
+    await app.page.clock.install({ time: 0 });
     await app.open({ before: [withRadio()] });
     const page = app.page;
+    // From here the page's time moves only when the test moves it.
+    await page.clock.pauseAt(60_000);
     await connect(page);
-    // The page's clock moves only when the test moves it: first far enough for the greeting.
+    // First far enough for the greeting.
     for (let i = 0; i < 50 && (await pill(page).textContent()) !== 'Quelta DM-32 v1.6'; i++) await page.clock.runFor(10);
     await expect(pill(page)).toHaveText('Quelta DM-32 v1.6');
     // The idle time counts from the answer to the last command, the greeting's 'N'.
@@ -61,9 +63,11 @@ test.describe('the radio link', () => {
   });
 
   test('a second page of the document takes the cable through "release"', async ({ app, context }) => {
-    await context.clock.install();
+    await context.clock.install({ time: 0 });
     await app.open({ before: [withRadio()] });
     const first = app.page;
+    // From here the pages' time moves only when the test moves it, so the first page's idle close cannot come first.
+    await context.clock.pauseAt(60_000);
     await connect(first);
     for (let i = 0; i < 50 && (await pill(first).textContent()) !== 'Quelta DM-32 v1.6'; i++) await context.clock.runFor(10);
     expect(await portOpen(first)).toBe(true);

@@ -4,7 +4,7 @@ import { defineConfig } from 'vitest/config';
 export default defineConfig({
   define: { __TOOL_VERSION__: JSON.stringify(readFileSync('VERSION', 'utf8').trim()) },
   test: {
-    include: ['document/src/**/*.test.ts', 'tools/**/*.test.ts'],
+    include: ['document/src/**/*.test.ts', 'tools/**/*.test.ts', 'tests/support/**/*.test.ts'],
     environment: 'node',
   },
 });

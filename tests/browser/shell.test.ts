@@ -207,9 +207,12 @@ test.describe('the header', () => {
     await expect(page.getByRole('menuitem', { name: 'Save project' })).toBeFocused();
     const [under, list] = [await file.boundingBox(), await page.locator('.menu:visible').boundingBox()];
     expect(list && under && list.y >= under.y + under.height && Math.abs(list.x - under.x) < 1).toBe(true);
-    // The arrows pass over items that cannot run yet ("Connect to another port") and wrap round.
+    // The arrows move item by item, passing over rules, and wrap round.
+    await page.keyboard.press('ArrowDown');
+    await expect(page.getByRole('menuitem', { name: 'Connect to another port' })).toBeFocused();
     await page.keyboard.press('ArrowDown');
     await expect(page.getByRole('menuitem', { name: 'Auto offset for repeater frequencies' })).toBeFocused();
+    await page.keyboard.press('ArrowUp');
     await page.keyboard.press('ArrowUp');
     await page.keyboard.press('ArrowUp');
     await expect(page.getByRole('menuitem', { name: 'Start empty' })).toBeFocused();

@@ -10,6 +10,7 @@ import { pageOf, showTab } from './tabs';
 import { toast } from './toast';
 import { log } from './log';
 import { startExports } from './exports';
+import { useRadioLink } from './radio-link';
 
 export const NO_SERIAL = 'This browser has no Web Serial: reading and writing the radio need Chrome or Edge on a computer. Everything else works.';
 
@@ -36,6 +37,7 @@ export function start(doc: Document): void {
   toneList.splice(0, toneList.length, ...toneSuggestions());
 
   mountShell(doc, root);
+  useRadioLink();
   history.listen((st) => {
     drawAll();
     autosave.changed(st);

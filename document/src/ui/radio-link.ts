@@ -1,0 +1,64 @@
+// The radio link on the page: the browser's Web Serial, storage, cable channel and
+// window given to the link, the link's messages shown through the shell, and the
+// Connect commands provided to the header and the Radio check tab.
+import { CABLE_CHANNEL, type ChannelLike, type Screens, type SerialLike, type StoreLike, connectOther, connectToggle, realClock, startLink, theRadio } from '../link';
+import { provide } from './actions';
+import { dialog, dialogLocked } from './dialog';
+import { el } from './el';
+import { log } from './log';
+import { drawPill, radioName } from './pill';
+import { toast } from './toast';
+
+/** Local storage, which may refuse to be reached: then nothing is remembered. */
+const store: StoreLike = {
+  getItem: (key) => {
+    try {
+      return window.localStorage.getItem(key);
+    } catch {
+      return null;
+    }
+  },
+  setItem: (key, value) => {
+    try {
+      window.localStorage.setItem(key, value);
+    } catch {
+      // not remembered: the picker opens next time
+    }
+  },
+};
+
+function cableChannel(): ChannelLike | undefined {
+  try {
+    return typeof BroadcastChannel === 'function' ? new BroadcastChannel(CABLE_CHANNEL) : undefined;
+  } catch {
+    return undefined;
+  }
+}
+
+const screens: Screens = {
+  toast: (text, look) => {
+    toast(text, look ?? '');
+  },
+  log,
+  connecting: () => drawPill({ kind: 'busy', text: 'Connecting...' }),
+  redraw: () => {
+    const info = theRadio()?.info;
+    drawPill(info ? { kind: 'on', name: info.name } : { kind: 'none' });
+  },
+  jobDialog: dialogLocked,
+  choose: (title, error, hint, choices) => new Promise((resolve) => {
+    let chosen: (typeof choices)[number]['value'] | undefined;
+    const body = el('div', {}, el('p', { class: 'dlg-error' }, error), el('p', {}, hint));
+    const buttons = choices.map((c) => ({ label: c.label, look: c.look ?? 'ghost', action: () => { chosen = c.value; } }));
+    if (!dialog(title, body, buttons, { onClose: () => resolve(chosen) })) resolve(undefined);
+  }),
+  radioName,
+};
+
+/** Starts the radio link and provides the Connect commands. */
+export function useRadioLink(): void {
+  const serial = (navigator as Navigator & { serial?: SerialLike }).serial;
+  startLink({ serial, clock: realClock, store, channel: cableChannel(), window, log }, screens);
+  provide('connect', () => connectToggle());
+  provide('connectOther', () => connectOther());
+}

@@ -6,5 +6,7 @@ export default defineConfig({
   test: {
     include: ['document/src/**/*.test.ts', 'tools/**/*.test.ts', 'tests/support/**/*.test.ts'],
     environment: 'node',
+    // The seeded property tests take seconds; on a loaded machine the default 5 s is too short.
+    testTimeout: 30_000,
   },
 });

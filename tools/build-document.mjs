@@ -2,7 +2,7 @@
 // style sheet and the page icon into the envelope. The same sources always give
 // the same bytes, since the launcher rewrites the deployed copy only when they differ.
 import { build } from 'esbuild';
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { execFileSync } from 'node:child_process';
 import { resolve } from 'node:path';
 
@@ -44,9 +44,12 @@ export async function assemble(entry) {
 
 async function main() {
   const html = await assemble();
+  const out = at('dist/quelta-dm32-channel-manager.html');
   mkdirSync(at('dist'), { recursive: true });
-  writeFileSync(at('dist/quelta-dm32-channel-manager.html'), html);
-  console.log(`dist/quelta-dm32-channel-manager.html: ${Buffer.byteLength(html).toLocaleString('en')} bytes`);
+  // An unchanged document keeps its time stamp, so the launchers that embed it are not rebuilt.
+  const same = existsSync(out) && readFileSync(out, 'utf8') === html;
+  if (!same) writeFileSync(out, html);
+  console.log(`dist/quelta-dm32-channel-manager.html: ${Buffer.byteLength(html).toLocaleString('en')} bytes${same ? ', unchanged' : ''}`);
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === resolve(import.meta.filename)) await main();

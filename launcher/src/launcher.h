@@ -47,6 +47,11 @@ std::optional<std::string> findPosixBrowser(PosixSystem& system);
 // The browser's arguments, argv[0] included.
 std::vector<std::string> posixArguments(PosixSystem& system, const std::string& browser,
                                         const std::string& url, const std::string& profile);
+// Whether a browser window can open here: always on macOS; elsewhere only when DISPLAY
+// (X11) or WAYLAND_DISPLAY is set to something. Without one Chromium dies at once.
+bool hasDisplay(PosixSystem& system);
+// The whole run; the process's exit code (0: browser started, after one line on standard
+// output saying which browser opens which file; 1: one message on standard error).
 int launchPosix(PosixSystem& system, Bytes document);
 
 }  // namespace quelta

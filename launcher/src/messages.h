@@ -2,6 +2,8 @@
 // (message boxes on Windows take wide text; standard error elsewhere takes bytes).
 #pragma once
 
+#include <string>
+
 namespace quelta {
 
 #define QUELTA_TEXT(name, text) \
@@ -21,5 +23,22 @@ QUELTA_TEXT(kNoBrowserPosix,
 QUELTA_TEXT(kCannotStart, "Couldn't start the browser.");
 
 #undef QUELTA_TEXT
+
+// Linux and macOS have no AppData: these name the folder or file they are about, so the
+// user can look there or open the document by hand.
+inline constexpr char kNoHome[] = "Couldn't find your home folder (HOME is not set to a full path).";
+
+inline std::string cannotWriteTo(const std::string& folder) {
+  return "Couldn't write the Channel Manager to " + folder + ".";
+}
+
+inline std::string noDisplay(const std::string& url) {
+  return "There is no display to open a browser on (neither DISPLAY nor WAYLAND_DISPLAY is set), so open " + url +
+         " in Chrome, Chromium or Edge by hand.";
+}
+
+inline std::string opening(const std::string& documentPath, const std::string& browser) {
+  return "Opening " + documentPath + " in " + browser + ".";
+}
 
 }  // namespace quelta

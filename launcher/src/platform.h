@@ -70,7 +70,7 @@ class WindowsSystem : public Files<wchar_t> {
 };
 
 // Linux and macOS: the environment, what kind of entry a path is, starting a program
-// detached from this one, and standard error.
+// detached from this one, and standard output and error.
 class PosixSystem : public Files<char> {
  public:
   // The environment variable's value, or nothing when it is not set.
@@ -86,6 +86,8 @@ class PosixSystem : public Files<char> {
   virtual bool startDetached(const std::vector<std::string>& argv) = 0;
   // Prints one message, ended by a line feed, on standard error.
   virtual void printError(const char* text) = 0;
+  // Prints one line, ended by a line feed, on standard output.
+  virtual void printLine(const char* text) = 0;
 };
 
 }  // namespace quelta

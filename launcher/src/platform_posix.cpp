@@ -10,7 +10,6 @@
 
 #include <cstdint>
 
-
 #include "launcher.h"
 
 namespace quelta {
@@ -142,6 +141,11 @@ class Posix final : public PosixSystem {
   void printError(const char* text) override {
     ::fputs(text, stderr);
     ::fputc('\n', stderr);
+  }
+
+  void printLine(const char* text) override {
+    ::fputs(text, stdout);
+    ::fputc('\n', stdout);
   }
 };
 

@@ -1,5 +1,6 @@
 // The launcher on Linux and macOS: the same job as on Windows, with the places and
-// conventions of those systems. Failures are one message on standard error, exit code 1.
+// conventions of those systems. Failures are one message on standard error, exit code 1;
+// a started browser is told in one line on standard output.
 #include "deploy.h"
 #include "launcher.h"
 #include "messages.h"
@@ -13,8 +14,8 @@ constexpr const char* kPathNames[] = {
 };
 constexpr const char* kMacApplications[] = {"Google Chrome", "Chromium", "Microsoft Edge"};
 
-int fail(PosixSystem& system, const char* text) {
-  system.printError(text);
+int fail(PosixSystem& system, const std::string& text) {
+  system.printError(text.c_str());
   return 1;
 }
 
@@ -113,21 +114,33 @@ std::vector<std::string> posixArguments(PosixSystem& system, const std::string& 
   return argv;
 }
 
+bool hasDisplay(PosixSystem& system) {
+  if (system.isMac()) return true;
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const std::optional<std::string> value = system.environment(name);
+    if (value && !value->empty()) return true;
+  }
+  return false;
+}
+
 int launchPosix(PosixSystem& system, Bytes document) {
   const std::optional<std::string> dataHome = posixDataHome(system);
-  if (!dataHome) return fail(system, kNoAppData);
+  if (!dataHome) return fail(system, kNoHome);
 
   const std::string application = *dataHome + "/Quelta/ChannelManager";
   const std::string documentPath = application + "/quelta-dm32-channel-manager.html";
   const std::string profile = application + "/browser-profile";
+  const std::string url = posixFileUrl(documentPath);
   createFolders(system, application);
-  if (!deploy(system, documentPath.c_str(), document)) return fail(system, kCannotWrite);
+  if (!deploy(system, documentPath.c_str(), document)) return fail(system, cannotWriteTo(application));
 
+  // The document is on disk by now, so the message can point at it. Starting a browser
+  // anyway would look like success while the browser dies unseen.
+  if (!hasDisplay(system)) return fail(system, noDisplay(url));
   const std::optional<std::string> browser = findPosixBrowser(system);
   if (!browser) return fail(system, kNoBrowserPosix);
-  if (!system.startDetached(posixArguments(system, *browser, posixFileUrl(documentPath), profile))) {
-    return fail(system, kCannotStart);
-  }
+  if (!system.startDetached(posixArguments(system, *browser, url, profile))) return fail(system, kCannotStart);
+  system.printLine(opening(documentPath, *browser).c_str());
   return 0;
 }
 

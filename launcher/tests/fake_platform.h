@@ -229,6 +229,7 @@ class FakePosix final : public FakeFiles<PosixSystem, '/'> {
 
   std::vector<std::vector<std::string>> started;
   std::vector<std::string> errors;
+  std::vector<std::string> lines;  // standard output
 
   std::optional<std::string> environment(const char* name) override {
     auto it = environ.find(name);
@@ -246,6 +247,7 @@ class FakePosix final : public FakeFiles<PosixSystem, '/'> {
     return !startFails;
   }
   void printError(const char* text) override { errors.emplace_back(text); }
+  void printLine(const char* text) override { lines.emplace_back(text); }
 };
 
 }  // namespace quelta::testing

@@ -17,9 +17,10 @@ fake_browser() { # <path> <fifo>
   chmod +x "$1"
 }
 
-# Runs the launcher; its exit code lands in $code and standard error in $work/stderr.
+# Runs the launcher; its exit code lands in $code, standard output in $work/stdout and
+# standard error in $work/stderr.
 run() { # <environment assignments...>
-  env -i "$@" "$launcher" 2>"$work/stderr"
+  env -i "$@" "$launcher" >"$work/stdout" 2>"$work/stderr"
   code=$?
 }
 
@@ -42,13 +43,15 @@ expected_args() { # <browser>
     "--user-data-dir=$app/browser-profile" --window-size=1400,900 --no-first-run --no-default-browser-check \
     "${sandbox[@]}"
 }
-usual=(HOME="$work/home" XDG_DATA_HOME="$data" PATH="$work/empty:$work/bin")
+# The stand-in browser needs no display, but the launcher refuses to start one without.
+usual=(HOME="$work/home" XDG_DATA_HOME="$data" PATH="$work/empty:$work/bin" DISPLAY=:9)
 
 echo "first start"
 run "${usual[@]}"
 recorded
 check "exit code 0" test "$code" -eq 0
 check "nothing on standard error" test ! -s "$work/stderr"
+check "one line says which browser opens which file" diff <(echo "Opening $deployed in $work/bin/chromium.") "$work/stdout"
 check "the document is the embedded one, byte for byte" cmp -s "$deployed" "$document"
 check "the browser is chromium, the first runnable name on PATH" test "$(head -n1 "$work/args")" = "$work/bin/chromium"
 check "the browser's arguments are exactly the expected ones" diff <(expected_args "$work/bin/chromium") "$work/args"
@@ -79,15 +82,27 @@ recorded
 check "exit code 0" test "$code" -eq 0
 check "the chosen browser is started" diff <(expected_args "$work/opt/my browser") "$work/args"
 
-echo "a fresh account without ~/.local/share"
-run HOME="$work/fresh" PATH="$work/bin"
+echo "a fresh account without ~/.local/share, on Wayland"
+run HOME="$work/fresh" PATH="$work/bin" WAYLAND_DISPLAY=wayland-0
 recorded
 check "exit code 0" test "$code" -eq 0
 check "the data folders are made" cmp -s "$work/fresh/.local/share/Quelta/ChannelManager/quelta-dm32-channel-manager.html" "$document"
 
+echo "no display"
+rm -rf "$data"
+run HOME="$work/home" XDG_DATA_HOME="$data" PATH="$work/bin" DISPLAY=
+check "exit code 1" test "$code" -eq 1
+check "one sentence on standard error gives the document's address" diff <(printf '%s\n' \
+  "There is no display to open a browser on (neither DISPLAY nor WAYLAND_DISPLAY is set), so open file://$url_dir/Quelta/ChannelManager/quelta-dm32-channel-manager.html in Chrome, Chromium or Edge by hand.") "$work/stderr"
+check "nothing on standard output" test ! -s "$work/stdout"
+check "the document is at that address" cmp -s "$deployed" "$document"
+# Had the browser started, it would be waiting to write into the FIFO: a reader that
+# finds no writer within a second means none was started.
+check "no browser was started" test -z "$(timeout 1 cat "$work/record")"
+
 echo "no browser"
 rm -rf "$data"
-run HOME="$work/home" XDG_DATA_HOME="$data" PATH="$work/empty"
+run HOME="$work/home" XDG_DATA_HOME="$data" PATH="$work/empty" DISPLAY=:9
 check "exit code 1" test "$code" -eq 1
 check "the warning on standard error" diff <(printf '%s\n\n%s\n' \
   'The Channel Manager needs Google Chrome, Chromium or Microsoft Edge (they can use the programming cable).' \
@@ -96,13 +111,13 @@ check "the document is on disk all the same" cmp -s "$deployed" "$document"
 
 echo "the data folder cannot be made"
 : >"$work/blocked"
-run HOME="$work/home" XDG_DATA_HOME="$work/blocked" PATH="$work/bin"
+run HOME="$work/home" XDG_DATA_HOME="$work/blocked" PATH="$work/bin" DISPLAY=:9
 check "exit code 1" test "$code" -eq 1
-check "the write error on standard error" diff <(echo "Couldn't write the Channel Manager to your AppData folder.") "$work/stderr"
+check "the write error names the folder" diff <(echo "Couldn't write the Channel Manager to $work/blocked/Quelta/ChannelManager.") "$work/stderr"
 
 echo "no home folder"
-run PATH="$work/bin"
+run PATH="$work/bin" DISPLAY=:9
 check "exit code 1" test "$code" -eq 1
-check "the folder error on standard error" diff <(echo "Couldn't find your AppData folder.") "$work/stderr"
+check "the folder error on standard error" diff <(echo "Couldn't find your home folder (HOME is not set to a full path).") "$work/stderr"
 
 finish

@@ -21,13 +21,16 @@ Bytes document() { return {kDocument.data(), static_cast<std::uint32_t>(kDocumen
 const std::string kHome = "/home/ann lee";
 const std::string kApplication = kHome + "/.local/share/Quelta/ChannelManager";
 const std::string kDocumentPath = kApplication + "/quelta-dm32-channel-manager.html";
+const std::string kDocumentUrl =
+    "file:///home/ann%20lee/.local/share/Quelta/ChannelManager/quelta-dm32-channel-manager.html";
 
-// A Linux user with a home folder, a usual PATH and nothing installed.
+// A Linux user on an X11 desktop with a home folder, a usual PATH and nothing installed.
 FakePosix machine() {
   FakePosix posix;
   posix.addFolder("/home");
   posix.addFolder(kHome);
   posix.environ["HOME"] = kHome;
+  posix.environ["DISPLAY"] = ":0";
   posix.environ["PATH"] = "/usr/local/bin:/usr/bin:/bin";
   for (const char* folder : {"/usr", "/usr/local", "/usr/local/bin", "/usr/bin", "/bin"}) posix.addFolder(folder);
   return posix;
@@ -50,8 +53,7 @@ TEST(PosixLauncher, DeploysAndStartsTheBrowserInAppMode) {
   ASSERT_EQ(posix.started.size(), 1u);
   EXPECT_EQ(posix.started[0], (Strings{
                                   "/usr/bin/chromium",
-                                  "--app=file:///home/ann%20lee/.local/share/Quelta/ChannelManager/"
-                                  "quelta-dm32-channel-manager.html",
+                                  "--app=" + kDocumentUrl,
                                   "--user-data-dir=/home/ann lee/.local/share/Quelta/ChannelManager/browser-profile",
                                   "--window-size=1400,900",
                                   "--no-first-run",
@@ -113,11 +115,12 @@ TEST(PosixLauncher, PrintsEachFailureAsOneMessage) {
     std::string error;
   };
   const Case cases[] = {
-      {"no home folder", [](FakePosix& p) { p.environ.erase("HOME"); }, "Couldn't find your AppData folder."},
+      {"no home folder", [](FakePosix& p) { p.environ.erase("HOME"); },
+       "Couldn't find your home folder (HOME is not set to a full path)."},
       {"the data folder cannot be made", [](FakePosix& p) { p.refusedFolders.insert(kHome + "/.local"); },
-       "Couldn't write the Channel Manager to your AppData folder."},
+       "Couldn't write the Channel Manager to /home/ann lee/.local/share/Quelta/ChannelManager."},
       {"the write stops short", [](FakePosix& p) { p.writeShortBy = 1; },
-       "Couldn't write the Channel Manager to your AppData folder."},
+       "Couldn't write the Channel Manager to /home/ann lee/.local/share/Quelta/ChannelManager."},
       {"no browser", [](FakePosix& p) { p.entries.erase("/usr/bin/chromium"); },
        "The Channel Manager needs Google Chrome, Chromium or Microsoft Edge (they can use the programming cable).\n\n"
        "Install one of them and start the Channel Manager again."},
@@ -132,6 +135,67 @@ TEST(PosixLauncher, PrintsEachFailureAsOneMessage) {
     EXPECT_EQ(launch(posix), 1);
 
     EXPECT_EQ(posix.errors, Strings{c.error});
+    EXPECT_TRUE(posix.lines.empty());
+  }
+}
+
+TEST(PosixLauncher, SaysInOneLineWhichBrowserOpensWhichFile) {
+  FakePosix posix = machine();
+  posix.addFile("/usr/bin/chromium", {});
+
+  EXPECT_EQ(launch(posix), 0);
+
+  EXPECT_EQ(posix.lines, Strings{"Opening " + kDocumentPath + " in /usr/bin/chromium."});
+  EXPECT_TRUE(posix.errors.empty());
+}
+
+// Without a display the browser would die at once, unseen, and the run would look fine.
+TEST(PosixLauncher, WithoutADisplayGivesTheDocumentsAddressAndStartsNothing) {
+  const std::pair<const char*, std::map<std::string, std::string>> cases[] = {
+      {"neither is set", {}},
+      {"both are empty", {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}},
+  };
+  for (const auto& [name, display] : cases) {
+    SCOPED_TRACE(name);
+    FakePosix posix = machine();
+    posix.addFile("/usr/bin/chromium", {});
+    posix.environ.erase("DISPLAY");
+    for (const auto& [k, v] : display) posix.environ[k] = v;
+
+    EXPECT_EQ(launch(posix), 1);
+
+    EXPECT_EQ(posix.errors, Strings{"There is no display to open a browser on (neither DISPLAY nor WAYLAND_DISPLAY is "
+                                    "set), so open " + kDocumentUrl + " in Chrome, Chromium or Edge by hand."});
+    EXPECT_TRUE(posix.started.empty());
+    EXPECT_TRUE(posix.lines.empty());
+    ASSERT_NE(posix.find(kDocumentPath), nullptr) << "the address must lead somewhere";
+    EXPECT_EQ(posix.find(kDocumentPath)->bytes, kDocument);
+  }
+}
+
+TEST(PosixDisplay, IsX11OrWaylandExceptOnMac) {
+  struct Case {
+    bool mac;
+    std::optional<std::string> x11, wayland;
+    bool expected;
+  };
+  const Case cases[] = {
+      {false, ":0", std::nullopt, true},
+      {false, std::nullopt, "wayland-0", true},
+      {false, "", "wayland-0", true},
+      {false, ":1", "", true},
+      {false, std::nullopt, std::nullopt, false},
+      {false, "", "", false},
+      {true, std::nullopt, std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.mac ? "mac " : "linux ") + c.x11.value_or("(no DISPLAY)") + " " +
+                 c.wayland.value_or("(no WAYLAND_DISPLAY)"));
+    FakePosix posix;
+    posix.mac = c.mac;
+    if (c.x11) posix.environ["DISPLAY"] = *c.x11;
+    if (c.wayland) posix.environ["WAYLAND_DISPLAY"] = *c.wayland;
+    EXPECT_EQ(hasDisplay(posix), c.expected);
   }
 }
 

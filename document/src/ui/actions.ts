@@ -1,4 +1,5 @@
 import { el } from './el';
+import { notYet, whatItDoes } from './not-yet';
 
 // Commands whose work lives in other screens (the radio jobs, imports, exports,
 // channel packs). The header and menus ask here; until a screen provides a
@@ -33,12 +34,15 @@ export function onProvide(fn: () => void): void {
   listeners.add(fn);
 }
 
-/** A button that runs a command; disabled, with `tip` saying what it will do, until the command is provided. */
-export function actionButton(label: string, name: ActionName, tip: string, look: string): HTMLButtonElement {
+/** A command's tool tip: `what` it does, or that it is not built in yet while it is not there. */
+export const commandTip = (name: ActionName, what: string): string => (has(name) ? whatItDoes(what) : notYet(what));
+
+/** A button that runs a command; disabled until the command is provided. `what` it does is its tool tip. */
+export function actionButton(label: string, name: ActionName, what: string, look: string): HTMLButtonElement {
   const b = el('button', { class: `btn ${look}`, type: 'button', onclick: () => run(name) }, label);
   const draw = (): void => {
     b.disabled = !has(name);
-    b.title = has(name) ? '' : tip;
+    b.title = commandTip(name, what);
   };
   onProvide(draw);
   draw();

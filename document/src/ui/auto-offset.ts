@@ -3,6 +3,7 @@
 // which hand their getter and setter over at start.
 import type { MenuItem } from './menu';
 import { toast } from './toast';
+import { notYet } from './not-yet';
 
 export const AUTO_ON = 'Auto offset on: a repeater output typed into a simplex channel gets the usual offset.';
 export const AUTO_OFF = 'Auto offset off: a frequency typed into a simplex channel stays simplex.';
@@ -16,7 +17,8 @@ export function useAutoOffset(get: () => boolean, set: (on: boolean) => void): v
 
 export const autoOffsetItem: MenuItem = {
   label: 'Auto offset for repeater frequencies',
-  tip: 'A repeater output typed into a simplex FM channel gets the usual offset (US band plan; Europe\'s from your position)',
+  tip: () => (setting ? 'A repeater output typed into a simplex FM channel gets the usual offset (US band plan; Europe\'s from your position)'
+    : notYet('give a repeater output typed into a simplex FM channel the usual offset')),
   key: () => (setting ? (setting.get() ? 'on' : 'off') : ''),
   enabled: () => setting !== null,
   run: () => {

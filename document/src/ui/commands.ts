@@ -4,6 +4,7 @@ import { download } from './download';
 import { stamp } from './format';
 import { toast } from './toast';
 import { has, run } from './actions';
+import { notYet } from './not-yet';
 import { cur, hist, undoAction } from './session';
 import { pageOf, showTab } from './tabs';
 
@@ -16,10 +17,13 @@ export function saveProject(): void {
   toast(SAVED, 'ok');
 }
 
+/** What opening files does, as a phrase for tool tips. */
+export const OPEN_TIP = 'pick project, CSV, Excel or image files to import';
+
 /** Lets the user pick files; every file goes through the import preview. */
 export function openFiles(): void {
   if (!has('importFiles')) {
-    toast('Opening files comes with the import preview, which is not built in yet.', 'bad');
+    toast(`${notYet(OPEN_TIP)}.`, 'bad');
     return;
   }
   const input = document.createElement('input');
@@ -36,7 +40,7 @@ export function openFiles(): void {
 export function importFiles(files: readonly File[]): void {
   if (!files.length) return;
   if (has('importFiles')) run('importFiles', files);
-  else toast('Importing files comes with the import preview, which is not built in yet.', 'bad');
+  else toast(`${notYet(OPEN_TIP)}.`, 'bad');
 }
 
 function firstZone(): void {

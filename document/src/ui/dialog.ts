@@ -2,6 +2,7 @@
 import { type Child, el, fill } from './el';
 import { toast } from './toast';
 import { closeMenus } from './menu';
+import { focusReturn, keepTabInside } from './focus';
 import { UserError, messageOf } from '../core';
 
 /** A dialog button: its action answering false keeps the dialog open; without one it only closes. */
@@ -45,7 +46,10 @@ export interface Progress {
 export const BUSY = 'Wait: the radio is still busy with the job in progress.';
 export const KEEP_CABLE = 'Keep the cable in and the radio on.';
 
-let open: (DialogHandle & { onClose?: (() => void) | undefined }) | null = null;
+/** An open dialog with what it runs as it closes and its Tab keeper. */
+type Open = DialogHandle & { onClose?: (() => void) | undefined; giveFocusBack?: () => void; readonly tab: (e: KeyboardEvent) => void };
+
+let open: Open | null = null;
 let locked = false;
 
 /** Whether a dialog is open. */
@@ -58,8 +62,10 @@ function shut(): void {
   if (!d) return;
   open = null;
   d.el.remove();
+  document.removeEventListener('keydown', d.tab);
   const app = document.getElementById('app');
   if (app) app.inert = false;
+  d.giveFocusBack?.();
   const run = d.onClose;
   d.onClose = undefined;
   run?.();
@@ -71,19 +77,21 @@ export function closeDialog(): void {
 }
 
 function build(title: string, body: Child, buttons: readonly Button[], options: DialogOptions,
-  lockedNow: boolean): DialogHandle & { onClose?: (() => void) | undefined } {
+  lockedNow: boolean): Open {
   const bodyBox = el('div', { class: 'dlg-body' }, body);
   const foot = el('div', { class: 'dlg-foot' });
   const x = el('button', { class: 'dlg-x', type: 'button', title: 'Close (Esc)', 'aria-label': 'Close (Esc)', onclick: closeDialog }, '\u00d7');
   x.hidden = lockedNow;
   const titleEl = el('h2', { class: 'dlg-title', id: 'dlg-title' }, title);
-  const box = el('div', { class: options.wide ? 'dlg wide' : 'dlg', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'dlg-title' },
+  // Focusable itself, for a dialog with nothing to press (a running job's).
+  const box = el('div', { class: options.wide ? 'dlg wide' : 'dlg', role: 'dialog', 'aria-modal': 'true', 'aria-labelledby': 'dlg-title', tabIndex: -1 },
     el('div', { class: 'dlg-head' }, titleEl, x), bodyBox, foot);
   const back = el('div', { class: 'dlg-back' }, box);
   back.addEventListener('mousedown', (e) => {
     if (e.target === back) closeDialog();
   });
-  const handle = { el: back, body: bodyBox, foot, close: () => { if (open === handle) closeDialog(); }, onClose: options.onClose };
+  const handle: Open = { el: back, body: bodyBox, foot, close: () => { if (open === handle) closeDialog(); }, onClose: options.onClose,
+    tab: (e) => { keepTabInside(box, e); } };
   fill(foot, el('div', { class: 'dlg-note' }, options.note), ...buttons.map((b) => button(b, handle)));
   foot.hidden = !buttons.length && !options.note;
   return handle;
@@ -113,9 +121,12 @@ function button(b: Button, handle: DialogHandle): HTMLButtonElement {
   return el('button', { class: `btn ${b.look ?? 'ghost'}`, type: 'button', disabled: !!b.disabled, title: b.tip, onclick: press }, b.label);
 }
 
-function show(d: DialogHandle & { onClose?: (() => void) | undefined }): void {
+function show(d: Open): void {
   // An open menu would stand over the dialog and could no longer be used.
   closeMenus();
+  // Taken before the window goes inert, which takes the focus away. A dialog put in
+  // place of another gets it from there, as the one it replaces gave it back first.
+  d.giveFocusBack = focusReturn();
   open = d;
   const app = document.getElementById('app');
   if (app) app.inert = true;
@@ -123,6 +134,8 @@ function show(d: DialogHandle & { onClose?: (() => void) | undefined }): void {
   const buttons = [...d.foot.querySelectorAll<HTMLButtonElement>('button')];
   const first = buttons.find((b) => b.classList.contains('primary') && !b.disabled) ?? buttons.find((b) => !b.disabled);
   (first ?? d.el.querySelector<HTMLElement>('.dlg-x'))?.focus();
+  if (!d.el.contains(document.activeElement)) d.el.querySelector<HTMLElement>('.dlg')?.focus();
+  document.addEventListener('keydown', d.tab);
 }
 
 /**

@@ -6,7 +6,7 @@ export interface MenuItem {
   readonly label: string;
   /** The key or state shown at the right ("Ctrl+S", "on"). */
   readonly key?: string | (() => string);
-  readonly tip?: string;
+  readonly tip?: string | (() => string);
   readonly enabled?: () => boolean;
   readonly run: () => void;
 }
@@ -23,9 +23,10 @@ export function onMenusClose(close: () => void): void {
   popupClosers.add(close);
 }
 
-/** Closes every menu and pop-up. */
+/** Closes every menu and pop-up. The focus in a menu goes back to its button, not into nothing. */
 export function closeMenus(): void {
   for (const m of menus) {
+    if (!m.list.hidden && m.list.contains(document.activeElement)) m.btn.focus();
     m.list.hidden = true;
     m.btn.setAttribute('aria-expanded', 'false');
   }
@@ -50,9 +51,10 @@ export function menu(label: string, entries: readonly MenuEntry[], tip?: string)
     fill(list, entries.map((e) => {
       if (e === RULE) return el('div', { class: 'menu-rule', role: 'separator' });
       const key = typeof e.key === 'function' ? e.key() : e.key;
+      const tip = typeof e.tip === 'function' ? e.tip() : e.tip;
       const on = e.enabled ? e.enabled() : true;
       return el('button', {
-        class: 'menu-item', type: 'button', role: 'menuitem', disabled: !on, title: e.tip,
+        class: 'menu-item', type: 'button', role: 'menuitem', disabled: !on, title: tip,
         onclick: () => {
           closeMenus();
           e.run();
@@ -79,6 +81,12 @@ export function menu(label: string, entries: readonly MenuEntry[], tip?: string)
       const step = e.key === 'ArrowDown' ? 1 : -1;
       const next = at < 0 ? (step > 0 ? 0 : all.length - 1) : (at + step + all.length) % all.length;
       all[next]?.focus();
+    } else if (e.key === 'Home' || e.key === 'End') {
+      e.preventDefault();
+      all[e.key === 'Home' ? 0 : all.length - 1]?.focus();
+    } else if (e.key === 'Tab') {
+      // The menu closes with the focus on its button, and Tab goes on from there.
+      closeMenus();
     } else if (e.key === 'Escape') {
       e.preventDefault();
       e.stopPropagation();

@@ -7,11 +7,11 @@ import { plural } from './format';
 import { historyButtons } from './history-buttons';
 import { clearLog, logBox, saveLog } from './log';
 import { connectButton, onPill, pillText, pillState } from './pill';
-import { actionButton, has, onProvide } from './actions';
+import { actionButton, commandTip, has, onProvide } from './actions';
 import { cur, problems } from './session';
-import { type Page, type TabName, setPage } from './tabs';
+import { type Page, type TabName, pageOf, setPage as setTabPage } from './tabs';
 import { jumpTo } from './jump';
-import { loadTheDemo, openFiles } from './commands';
+import { OPEN_TIP, loadTheDemo, openFiles } from './commands';
 
 /** What each tab is for, in a sentence the user reads. */
 export const HOLDS: Readonly<Record<TabName, string>> = {
@@ -47,7 +47,7 @@ function openButton(): HTMLButtonElement {
   const b = el('button', { class: 'btn ghost', type: 'button', onclick: openFiles }, 'Open project or files');
   const draw = (): void => {
     b.disabled = !has('importFiles');
-    b.title = has('importFiles') ? 'Ctrl+O' : 'Opening files comes with the import preview';
+    b.title = commandTip('importFiles', OPEN_TIP) + (has('importFiles') ? ' (Ctrl+O)' : '');
   };
   onProvide(draw);
   draw();
@@ -144,12 +144,25 @@ function radioPage(): Page {
   return { el: page, draw: drawRadio };
 }
 
-export const CONNECT_TIP = 'Connect to the radio on the cable (comes with the radio link)';
-export const READ_TIP = 'Read zones, channels, Memories, identity and settings from the radio (comes with the radio link)';
-export const WRITE_TIP = 'Check everything, show what changes, and write it to the radio (comes with the radio link)';
+// What the commands of more than one place do, as phrases for their tool tips.
+export const CONNECT_TIP = 'connect to the radio on the cable';
+export const READ_TIP = 'read zones, channels, Memories, identity and settings from the radio';
+export const WRITE_TIP = 'check everything, show what changes, and write it to the radio';
+
+const firstPages = new WeakSet<Page>();
+
+/** Whether a tab shows its own editor, not the first page that says it is not built in yet. */
+export function tabBuilt(name: TabName): boolean {
+  const page = pageOf(name);
+  return !!page && !firstPages.has(page);
+}
 
 /** Puts the first page of every tab in place. */
 export function placePages(): void {
+  const setPage = (name: TabName, page: Page): void => {
+    firstPages.add(page);
+    setTabPage(name, page);
+  };
   setPage('channels', channelsPage());
   setPage('tgnames', simple('tgnames', 'Talk groups', () => [plural(cur().tgn.length, 'talk group name')]));
   setPage('lists', simple('lists', 'RX lists', () => [plural(cur().rxg.filter((l) => l.name || l.tgs.length).length, 'receive list') + ' in use of 16']));

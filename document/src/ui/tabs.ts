@@ -87,7 +87,8 @@ export function tabStrip(extra?: Node): { strip: HTMLElement; pagesBox: HTMLElem
       strip.append(el('span', { class: 'tab-gap', 'aria-hidden': 'true' }));
       group = t.group;
     }
-    const b = el('button', { class: 'tab', type: 'button', role: 'tab', 'data-tab': t.name, onclick: () => showTab(t.name) }, t.title);
+    // data-label lets the style sheet reserve the selected tab's bold width on every tab.
+    const b = el('button', { class: 'tab', type: 'button', role: 'tab', 'data-tab': t.name, 'data-label': t.title, onclick: () => showTab(t.name) }, t.title);
     buttons.set(t.name, b);
     strip.append(b);
   }

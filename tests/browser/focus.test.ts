@@ -188,9 +188,7 @@ test.describe('what is not built in yet', () => {
       await page.keyboard.press('Escape');
     }
     expect(greyed.map(([label]) => label)).toEqual([
-      'Open project or files', 'Connect to another port', 'Auto offset for repeater frequencies', 'Import CSV or Excel (CHIRP, CPS, any spreadsheet)',
-      'Export Quelta CSV: all zones', 'Export Quelta CSV: this zone', 'Export CHIRP CSV: this zone', 'Export CHIRP CSV: all channels',
-      'Export the radio image (.bin)', 'Export your contacts (CSV)',
+      'Open project or files', 'Import CSV or Excel (CHIRP, CPS, any spreadsheet)',
       'Channel packs (NOAA, marine, air, calling)...', 'Find duplicates...', 'Print or save as PDF...']);
     for (const [label, tip] of greyed) expect(tip, label).toMatch(NOT_YET);
 
@@ -198,7 +196,7 @@ test.describe('what is not built in yet', () => {
     const buttons = page.locator('.btn:disabled:not([aria-label="Undo"], [aria-label="Redo"])');
     const tips = await buttons.evaluateAll((bs) => bs.map((b): [string, string] => [b.textContent ?? '', (b as HTMLElement).title]));
     expect(tips.map(([label]) => label).sort()).toEqual(
-      ['Connect', 'Connect', 'Open project or files', 'Read', 'Read from radio', 'Write to radio', 'Write to radio']);
+      ['Open project or files', 'Read', 'Read from radio', 'Write to radio', 'Write to radio']);
     for (const [label, tip] of tips) expect(tip, label).toMatch(NOT_YET);
     expect(tips).toContainEqual(['Read', 'Not built in yet in this beta: read zones, channels, Memories, identity and settings from the radio']);
   });

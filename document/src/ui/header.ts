@@ -2,13 +2,14 @@
 import { el } from './el';
 import { type MenuEntry, RULE, menu } from './menu';
 import { connectButton, pill } from './pill';
-import { type ActionName, actionButton, has, run } from './actions';
+import { type CommandName, has, run } from './command-registry';
+import { CONNECT_TIP, READ_TIP, WRITE_TIP, actionButton } from './command-button';
 import { showGuide } from './guide';
-import { CONNECT_TIP, READ_TIP, WRITE_TIP } from './pages';
-import { loadTheDemo, openFiles, saveProject, startEmptyEditor } from './commands';
+import { loadTheDemo, openFiles, saveProject, startEmptyEditor } from './file-commands';
 import { autoOffsetItem } from './auto-offset';
+import type { Removals } from './removals';
 
-const later = (name: ActionName, label: string, tip: string): MenuEntry => ({
+const later = (name: CommandName, label: string, tip: string): MenuEntry => ({
   label, run: () => run(name), enabled: () => has(name), tip,
 });
 
@@ -39,9 +40,10 @@ const TOOLS: readonly MenuEntry[] = [
   { label: 'How it works', run: showGuide },
 ];
 
-export function header(): HTMLElement {
+/** The header; what it registers goes into `own`. */
+export function header(own: Removals): HTMLElement {
   const icon = document.querySelector<HTMLLinkElement>('link[rel="icon"]')?.href ?? '';
-  const connect = connectButton(actionButton('Connect', 'connect', CONNECT_TIP, 'ghost'));
+  const connect = connectButton(actionButton('Connect', 'connect', CONNECT_TIP, 'ghost', own), own);
   return el('header', { class: 'top' },
     el('div', { class: 'brand' },
       icon ? el('img', { class: 'logo', src: icon, alt: '', width: 28, height: 28 }) : null,
@@ -50,13 +52,13 @@ export function header(): HTMLElement {
       el('span', { class: 'chip' }, 'DM-32'),
       el('span', { class: 'chip beta', title: 'A beta: back up your radio first (Backup tab)' }, 'Beta')),
     el('div', { class: 'menus' },
-      menu('File', FILE),
-      menu('Tools', TOOLS),
+      menu('File', FILE, own),
+      menu('Tools', TOOLS, own),
       el('button', { class: 'help-btn', type: 'button', title: 'How it works', 'aria-label': 'How it works', onclick: showGuide }, '?')),
     el('div', { class: 'spacer' }),
     el('div', { class: 'radio-bar' },
-      pill(),
+      pill(own),
       connect,
-      actionButton('Read', 'read', READ_TIP, 'ghost'),
-      actionButton('Write to radio', 'write', WRITE_TIP, 'primary')));
+      actionButton('Read', 'read', READ_TIP, 'ghost', own),
+      actionButton('Write to radio', 'write', WRITE_TIP, 'primary', own)));
 }

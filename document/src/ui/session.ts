@@ -8,6 +8,8 @@ import { toast, type ToastAction } from './toast';
 let history = new History(newState());
 let found: readonly Problem[] = [];
 let index: ProblemIndex = indexProblems([]);
+/** The state the problems are of; the same state is not checked twice. */
+let checked: EditorState | null = null;
 
 /** Puts the history in place (at start). */
 export function useHistory(h: History): void {
@@ -29,8 +31,10 @@ export const problems = (): readonly Problem[] => found;
 /** The problems indexed for the tables, as of the last redraw. */
 export const problemIndex = (): ProblemIndex => index;
 
-/** Works the problems out again for the current state. */
+/** Works the problems out for the current state, unless they already are (the list then stays the same object). */
 export function recheck(): void {
+  if (checked === history.cur) return;
+  checked = history.cur;
   found = check(history.cur);
   index = indexProblems(found);
 }

@@ -3,9 +3,9 @@ import { loadDemo, startEmpty, toProject } from '../state';
 import { download } from './download';
 import { stamp } from './format';
 import { toast } from './toast';
-import { has, run } from './actions';
+import { has, run } from './command-registry';
 import { cur, hist, undoAction } from './session';
-import { pageOf, showTab } from './tabs';
+import { showTab } from './tabs';
 
 export const SAVED = 'Project saved (zones, channels, lists, Memories, identity, your contacts).';
 
@@ -40,7 +40,7 @@ export function importFiles(files: readonly File[]): void {
 }
 
 function firstZone(): void {
-  pageOf('channels')?.firstZone?.();
+  run('firstZone');
   showTab('channels');
 }
 

@@ -6,6 +6,8 @@ export { toast } from './toast';
 export type { Look, ToastAction } from './toast';
 export { dialog, closeDialog, progressDialog, finishDialog, dialogOpen, dialogLocked } from './dialog';
 export type { Button, DialogOptions, DialogHandle, Progress, StepState } from './dialog';
+export { runJob } from './job';
+export type { Job, JobEnd } from './job';
 export { log, logText, clearLog, saveLog, logBox } from './log';
 export { download } from './download';
 export { undo, redo, undoAction, cur, commit, hist, problems, problemIndex } from './session';

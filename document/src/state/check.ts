@@ -2,7 +2,7 @@
 // hold or would not read back as meant (errors), and what is legal but often
 // not meant (warnings). One pass over each list, with maps for the comparisons.
 import type { EditorState, Rec } from '../core';
-import { LIM, applies, chanSig, counts, isDcs, toneStandard, toneText, tgnProblems } from '../core';
+import { IDENT_NUMBERS, LIM, applies, chanSig, counts, inMemBands, isDcs, toneStandard, toneText, tgnProblems } from '../core';
 import { RMAX } from '../rpt';
 import { SAT, tleCheck, tleEpoch } from '../sat';
 
@@ -38,10 +38,8 @@ export interface Problem {
   readonly sat?: number;
 }
 
-const MHZ = 1e6;
 const DAY = 86400000;
 const inRadio = (hz: number): boolean => hz >= LIM.rxMin && hz <= LIM.rxMax;
-const inMemBands = (hz: number): boolean => (hz >= 136 * MHZ && hz <= 174 * MHZ) || (hz >= 400 * MHZ && hz <= 480 * MHZ);
 const count = (n: number): string => n.toLocaleString();
 const sameKey = (name: string): string => name.trim().toLowerCase();
 const whole = (v: number, lo: number, hi: number): boolean => Number.isInteger(v) && v >= lo && v <= hi;
@@ -51,16 +49,6 @@ const whole = (v: number, lo: number, hi: number): boolean => Number.isInteger(v
 // cleaning changes every other character, without its work on every name.
 const PRINTABLE = /^[\x20-\x7e]*$/;
 const clean = (s: string, max = Infinity): boolean => s.length <= max && PRINTABLE.test(s);
-
-const IDENT_RANGES: readonly [key: 'ssid' | 'dmrId' | 'nxdnId' | 'nxdnTg' | 'nxdnRan' | 'p25Nac' | 'p25Tg', label: string, hi: number][] = [
-  ['ssid', 'APRS SSID', 15],
-  ['dmrId', 'DMR ID', 16777215],
-  ['nxdnId', 'NXDN ID', 65519],
-  ['nxdnTg', 'NXDN talk group', 65519],
-  ['nxdnRan', 'NXDN RAN', 63],
-  ['p25Nac', 'P25 NAC', 4095],
-  ['p25Tg', 'P25 talk group', 65535],
-];
 
 /** The name, ASCII, empty-name and tone checks that channels and memories share. */
 function nameAndTones(r: Rec, at: Omit<Problem, 'level' | 'msg' | 'field'>, out: Problem[], noName: string, tones: boolean): void {
@@ -209,8 +197,8 @@ function identityChecks(st: EditorState, out: Problem[]): void {
   if (typeof id.call !== 'string' || !/^[A-Z0-9]{0,9}$/.test(id.call)) {
     out.push({ level: 'error', msg: 'Callsign: up to 9 letters and digits.', part: 'set', ident: 'call' });
   }
-  for (const [key, label, hi] of IDENT_RANGES) {
-    if (!whole(id[key], 0, hi)) out.push({ level: 'error', msg: `${label}: 0-${hi}.`, part: 'set', ident: key });
+  for (const { key, label, max } of IDENT_NUMBERS) {
+    if (!whole(id[key], 0, max)) out.push({ level: 'error', msg: `${label}: 0-${max}.`, part: 'set', ident: key });
   }
 }
 
@@ -229,7 +217,7 @@ function repeaterChecks(st: EditorState, out: Problem[]): void {
       out.push({ level: 'warn', msg: 'Repeater without a position: the radio puts it after the ones it can measure.', ...at, field: 'lat' });
     }
     if (!toneStandard(p.tone)) out.push({ level: 'warn', msg: `Repeater tone ${toneText(p.tone)} is not a standard one.`, ...at, field: 'tone' });
-    if (!clean(p.name, 13)) {
+    if (!clean(p.name, LIM.rptName)) {
       out.push({ level: 'error', msg: 'Repeater name: up to 13 letters, digits and signs (ASCII).', ...at, field: 'name' });
     }
     if (p.mode !== '' && p.mode !== 'FM') {

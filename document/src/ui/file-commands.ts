@@ -1,19 +1,16 @@
 // The File menu's own commands: the project file, opening files, and the two ready-made states.
-import { loadDemo, startEmpty, toProject } from '../state';
+import { PROJECT_SAVED_MESSAGE, loadDemo, projectFile, startEmpty } from '../state';
 import { download } from './download';
-import { stamp } from './format';
 import { toast } from './toast';
 import { has, run } from './command-registry';
 import { cur, hist, undoAction } from './session';
 import { showTab } from './tabs';
 
-export const SAVED = 'Project saved (zones, channels, lists, Memories, identity, your contacts).';
-
-/** Saves the project file: JSON indented by one space, named with today's date. */
+/** Saves the project file, its name and its contents dated by one reading of the clock. */
 export function saveProject(): void {
-  const text = JSON.stringify(toProject(cur()), null, 1);
-  download(`quelta-dm32-channels-${stamp()}.json`, text, 'application/json');
-  toast(SAVED, 'ok');
+  const file = projectFile(cur());
+  download(file.name, file.text, 'application/json');
+  toast(PROJECT_SAVED_MESSAGE, 'ok');
 }
 
 /** Lets the user pick files; every file goes through the import preview. */

@@ -6,7 +6,7 @@ import { SAT_KNOWN, tleEpoch } from '../sat';
 import type { Problem } from './check';
 import { check } from './check';
 import { entryProblems, entryKey, indexProblems, problemPlace } from './problem-index';
-import { fm, stateOf } from './fixtures';
+import { fm, stateOf } from './state.fixture';
 
 const DAY = 86400000;
 const iss = SAT_KNOWN[0]!;

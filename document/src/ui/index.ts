@@ -1,7 +1,7 @@
 export { start } from './start';
 export { el, fill } from './el';
 export type { Child, Attrs } from './el';
-export { plural, stamp, safeName, whenText } from './format';
+export { plural, grouped, stamp, safeName, whenText } from './format';
 export { toast } from './toast';
 export type { Look, ToastAction } from './toast';
 export { dialog, closeDialog, progressDialog, finishDialog, dialogOpen, dialogLocked } from './dialog';

@@ -3,7 +3,7 @@
 import { counts, type EditorState } from '../../core';
 import { problemPlace, type Problem } from '../../state';
 import {
-  type Page, changed, el, fill, plural, historyButtons, has, onProvide, problems, jumpTo, loadTheDemo, openFiles, removals, soon, card,
+  type Page, changed, el, fill, grouped, plural, historyButtons, has, onProvide, problems, jumpTo, loadTheDemo, openFiles, removals, soon, card,
   type Removals,
 } from '../../ui';
 
@@ -56,7 +56,7 @@ export function channelsPage(): Page {
         const c = counts(st);
         start.hidden = c.recs > 0;
         fill(zones, st.zones.map((z) => el('li', { class: 'zone' },
-          el('span', { class: 'zone-name' }, z.name || 'Zone'), el('span', { class: 'zone-count' }, z.members.length.toLocaleString()))));
+          el('span', { class: 'zone-name' }, z.name || 'Zone'), el('span', { class: 'zone-count' }, grouped(z.members.length)))));
         fill(total, `${plural(c.zones, 'zone')}, ${plural(c.recs, 'channel')}, ${plural(c.mem, 'memory', 'memories')}`);
       }
       // A problem names its zone: a renamed zone is a change of `zones`.

@@ -49,15 +49,9 @@ function updatePage(name: TabName, fresh: boolean): void {
   page.update(st, prev);
 }
 
-/** Updates the page on view and those updated always; gives how many were updated. */
-export function updatePages(): number {
-  let n = 0;
-  for (const [name, page] of pages) {
-    if (!page.always && name !== showing) continue;
-    updatePage(name, false);
-    n++;
-  }
-  return n;
+/** Updates the page on view and those updated always, each from the state it drew last. */
+export function updatePages(): void {
+  for (const [name, page] of pages) if (page.always || name === showing) updatePage(name, false);
 }
 
 /**

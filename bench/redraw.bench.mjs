@@ -1,6 +1,7 @@
 // The redraw after a one-cell edit on the largest state the radio takes, in
-// Chromium: how many pages were updated and how many actually redrew (a page
-// skips what is the same object as in the state it drew last), the script
+// Chromium (a name typed in, which puts a problem in or takes it out): how many
+// pages were updated and how many actually redrew (a page skips what is the
+// same object as in the state it drew last), the script
 // from the commit to the end of the redraw (the checks, the pages, the history
 // buttons), and the time to the next painted frame.
 import { chromium } from 'playwright';

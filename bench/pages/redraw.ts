@@ -18,7 +18,10 @@ commit(largestState(), 'The largest state');
 /** What one edit cost: script from the commit to the end of the redraw, to the next painted frame, and the pages it touched. */
 interface EditCost { script: number; painted: number; updated: number; redrawn: number; pages: number }
 
-/** Renames one channel with `tab` on view, as typing a name into its cell does. */
+/**
+ * Renames one channel with `tab` on view, as typing a name into its cell does;
+ * every other name has a letter the radio cannot show, so the problems change each time.
+ */
 function edit(tab: TabName, n: number): Promise<EditCost> {
   showTab(tab);
   const pages = [...document.querySelectorAll('.page')];
@@ -34,7 +37,7 @@ function edit(tab: TabName, n: number): Promise<EditCost> {
   for (const p of pages) watch.observe(p, { subtree: true, childList: true, characterData: true, attributes: true });
   const st = cur();
   const id = st.zones[5]?.members[3] ?? '';
-  const next = updateRecs(st, [id], () => ({ name: `EDIT ${n}` }));
+  const next = updateRecs(st, [id], () => ({ name: n % 2 ? `\u00c9DIT ${n}` : `EDIT ${n}` }));
   updated = 0;
   const t = performance.now();
   commit(next, 'Name');

@@ -31,11 +31,19 @@ export const problems = (): readonly Problem[] => found;
 /** The problems indexed for the tables, as of the last redraw. */
 export const problemIndex = (): ProblemIndex => index;
 
-/** Works the problems out for the current state, unless they already are (the list then stays the same object). */
+const sameList = (a: readonly Problem[], b: readonly Problem[]): boolean => a.length === b.length && a.every((p, i) => p === b[i]);
+
+/**
+ * Works the problems out for the current state. The list stays the same object
+ * when it holds the very same problems (the checks keep those of unchanged
+ * parts), so a page showing problems can skip them by identity.
+ */
 export function recheck(): void {
   if (checked === history.cur) return;
   checked = history.cur;
-  found = check(history.cur);
+  const next = check(history.cur);
+  if (sameList(next, found)) return;
+  found = next;
   index = indexProblems(found);
 }
 

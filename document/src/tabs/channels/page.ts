@@ -52,11 +52,14 @@ export function channelsPage(): Page {
     el: page,
     always: true,
     update(st, prev) {
-      if (changed(st, prev, 'zones', 'recs', 'mem')) {
-        const c = counts(st);
-        start.hidden = c.recs > 0;
+      // The zone list and the totals come from the zones (the channels are the records they hold) and the memories.
+      if (changed(st, prev, 'zones')) {
         fill(zones, st.zones.map((z) => el('li', { class: 'zone' },
           el('span', { class: 'zone-name' }, z.name || 'Zone'), el('span', { class: 'zone-count' }, grouped(z.members.length)))));
+      }
+      if (changed(st, prev, 'zones', 'mem')) {
+        const c = counts(st);
+        start.hidden = c.recs > 0;
         fill(total, `${plural(c.zones, 'zone')}, ${plural(c.recs, 'channel')}, ${plural(c.mem, 'memory', 'memories')}`);
       }
       // A problem names its zone: a renamed zone is a change of `zones`.

@@ -1,7 +1,7 @@
 // Channel area image: build and read a full state (4000 records, 4096 zone
 // entries, 128 zones, 511 talk group names).
 import { buildImage, parseImage } from '../document/src/image';
-import { rng, sampleState } from '../document/src/image/sample-states';
+import { rng, sampleState } from '../document/src/image/sample-states.fixture';
 import { report, time, peakMiB } from './timing';
 
 const st = sampleState(rng(1), { zones: 128, recs: 4000, entries: 4096, tgn: 511 });

@@ -1,6 +1,8 @@
 // States at the radio's limits, shared by the benchmarks.
 import { LIM, newRec, newState, with_ } from '../document/src/core';
 import type { EditorState, Rec, Zone } from '../document/src/core';
+import { RMAX, newRpt } from '../document/src/rpt';
+import { SAT_KNOWN } from '../document/src/sat';
 
 /**
  * 128 zones holding 4096 entries of 4000 records (the first 96 records stand in
@@ -24,4 +26,20 @@ export function fullChannels(): EditorState {
     id: `z${z}`, name: `Zone ${z + 1}`, members: entries.slice(z * per, (z + 1) * per),
   }));
   return with_(newState(), { zones, recs });
+}
+
+/**
+ * The largest state the radio takes: the full channels above, 64 memories, 16
+ * full receive lists, 511 talk group names, 6016 repeaters and 10 satellites.
+ */
+export function largestState(): EditorState {
+  const mem = Array.from({ length: LIM.memN }, (_, i) => newRec({ name: `M${i}`, rx: 146000000 + i * 25000, tx: 146000000 + i * 25000 }));
+  const rxg = Array.from({ length: LIM.rxgLists }, (_, k) => ({ name: `LIST ${k + 1}`, tgs: Array.from({ length: LIM.rxgN }, (_, j) => 91 + k * 12 + j) }));
+  const tgn = Array.from({ length: LIM.tgnN }, (_, i) => ({ kind: 1 + (i % 3), num: 1 + i, name: `TG ${i + 1}` }));
+  const rpt = Array.from({ length: RMAX }, (_, i) => newRpt({
+    name: `RPT ${i}`, rx: 145600000 + (i % 400) * 12500, tx: 145000000 + (i % 400) * 12500, tone: 885,
+    lat: 40 + (i % 100) / 10, lon: -100 + (i % 500) / 10,
+  }));
+  const sats = Array.from({ length: 10 }, (_, i) => ({ ...SAT_KNOWN[i % SAT_KNOWN.length]! }));
+  return with_(fullChannels(), { mem, rxg, tgn, rpt, sats });
 }

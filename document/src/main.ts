@@ -1,4 +1,5 @@
-// The document's entry point: everything starts from the shell.
+// The document's entry point: the shell, given the tabs' pages.
 import { start } from './ui';
+import { PAGES } from './tabs';
 
-start(document);
+start(document, PAGES);

@@ -9,8 +9,12 @@ interface Ui {
   finishDialog(title: string, body: unknown): unknown;
   closeDialog(): void;
   fail(message: string): never;
+  runJob(job: { title: string; steps: string[]; busy: string }, work: (p: ReturnType<Ui['progressDialog']>) => Promise<{ body: unknown }>): Promise<boolean>;
 }
-type W = Window & { ui: Ui; shutCount?: number; job?: ReturnType<Ui['progressDialog']>; pressed?: number; kept?: string[] };
+type W = Window & {
+  ui: Ui; shutCount?: number; job?: ReturnType<Ui['progressDialog']>; pressed?: number; kept?: string[];
+  release?: (v?: unknown) => void; ran?: boolean; started?: Promise<boolean>;
+};
 
 const BUSY = 'Wait: the radio is still busy with the job in progress.';
 const box = (page: Page) => page.locator('.dlg');
@@ -129,6 +133,86 @@ test.describe('dialogs', () => {
     await page.keyboard.press('Escape');
     await expect(box(page)).toHaveCount(0);
     expect(saved).toBe(false);
+  });
+
+  test('a second progress dialog is refused while one is locked, and the first one stays', async ({ app }) => {
+    const page = app.page;
+    const second = await page.evaluate(() => {
+      const w = window as unknown as W;
+      w.job = w.ui.progressDialog('Reading from the radio', ['Connect', 'Read']);
+      return w.ui.progressDialog('Writing to the radio', ['Connect', 'Write']);
+    });
+    expect(second).toBeNull();
+    await expect(page.locator('.toast.bad', { hasText: BUSY })).toBeVisible();
+    await expect(page.locator('.dlg-title')).toHaveText('Reading from the radio');
+    await expect(page.locator('.step')).toHaveText(['Connect', 'Read']);
+    await page.evaluate(() => (window as unknown as W).ui.finishDialog('Read from the radio', 'Done.'));
+    await expect(page.locator('.dlg-title')).toHaveText('Read from the radio');
+  });
+
+  test('a double press on a button whose action is pending runs the action once', async ({ app }) => {
+    const page = app.page;
+    const state = await page.evaluate(() => {
+      const w = window as unknown as W;
+      w.pressed = 0;
+      w.ui.dialog('Import', 'Two files', [{
+        label: 'Import', look: 'primary',
+        action: () => { w.pressed = (w.pressed ?? 0) + 1; return new Promise((done) => { w.release = done; }); },
+      }]);
+      const b = [...document.querySelectorAll<HTMLButtonElement>('.dlg-foot button')].find((x) => x.textContent === 'Import');
+      b?.click();
+      b?.click();
+      return { pressed: w.pressed, disabled: b?.disabled };
+    });
+    expect(state).toEqual({ pressed: 1, disabled: true });
+    await page.evaluate(() => (window as unknown as W).release?.());
+    await expect(box(page)).toHaveCount(0);
+  });
+
+  test('a job shows its busy pill and progress, ends with its closing dialog, and a failure ends with its sentence', async ({ app }) => {
+    const page = app.page;
+    const pill = page.locator('.top .pill');
+    await page.evaluate(() => {
+      const w = window as unknown as W;
+      w.started = w.ui.runJob({ title: 'Reading from the radio', steps: ['Connect', 'Read'], busy: 'Reading...' },
+        (p) => new Promise((done) => { p.step(0, 'running'); w.release = () => done({ body: 'Read 41 channels.' }); }));
+    });
+    await expect(pill).toHaveText('Reading...');
+    await expect(page.locator('.dlg-title')).toHaveText('Reading from the radio');
+    await expect(page.locator('.dlg-x')).toBeHidden();
+    // A second job meanwhile is refused and its work never runs.
+    const second = await page.evaluate(() => {
+      const w = window as unknown as W;
+      return w.ui.runJob({ title: 'Writing to the radio', steps: ['Write'], busy: 'Writing...' }, async () => { w.ran = true; return { body: 'x' }; });
+    });
+    expect(second).toBe(false);
+    expect(await page.evaluate(() => (window as unknown as W).ran)).toBeUndefined();
+    await page.evaluate(() => (window as unknown as W).release?.());
+    expect(await page.evaluate(() => (window as unknown as W).started)).toBe(true);
+    await expect(page.locator('.dlg-body')).toHaveText('Read 41 channels.');
+    await expect(pill).toHaveText('No radio');
+    await page.keyboard.press('Escape');
+    await expect(box(page)).toHaveCount(0);
+
+    // A refusal ends with its sentence, a bug with "Something went wrong" (and the console); both unlock.
+    app.allowErrors(/port is undefined/);
+    const ends: [thrown: string, shown: string][] = [
+      ['refusal', 'The radio did not answer.'],
+      ['bug', 'Something went wrong: port is undefined'],
+    ];
+    for (const [thrown, shown] of ends) {
+      await page.evaluate((thrown) => {
+        const w = window as unknown as W;
+        void w.ui.runJob({ title: 'Reading from the radio', steps: ['Connect'], busy: 'Reading...' }, async () => {
+          if (thrown === 'refusal') w.ui.fail('The radio did not answer.');
+          throw new TypeError('port is undefined');
+        });
+      }, thrown);
+      await expect(page.locator('.dlg-body')).toHaveText(shown);
+      await expect(pill).toHaveText('No radio');
+      await page.keyboard.press('Escape');
+      await expect(box(page)).toHaveCount(0);
+    }
   });
 
   test('the guide opens from "?" with its five steps and keys', async ({ app }) => {

@@ -212,6 +212,20 @@ test.describe('the grid over 300,000 rows', () => {
     expect((await told(page)).at(-1)).toBe("Note can't be changed here.");
   });
 
+  test('an unexpected error inside an edit is logged, not shown as a refusal', async ({ app }) => {
+    const page = app.page;
+    app.allowErrors(/tones is undefined/);
+    const logged: string[] = [];
+    page.on('console', (m) => { if (m.type() === 'error') logged.push(m.text()); });
+    await cell(page, 1, 5).click();
+    await page.keyboard.type('BUG');
+    await page.keyboard.press('Enter');
+    expect(await told(page)).toEqual(['Something went wrong']);
+    expect(logged.join('\n')).toContain('tones is undefined');
+    // Nothing typed is lost: the editor holds it again.
+    await expect(page.locator('.g-input')).toHaveValue('BUG');
+  });
+
   test('after the rows shrink, the cursor sits on the new last row', async ({ app }) => {
     const page = app.page;
     await page.locator('.g-scroll').focus();

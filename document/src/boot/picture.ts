@@ -1,6 +1,6 @@
 // The start-up picture as the radio stores it: a 16-byte header, then 240 x 320
 // RGB565 pixels row by row from the top, low byte first.
-import { fail } from '../core';
+import { SECTOR, fail } from '../core';
 import { p16, putTxt, txt, u16 } from '../image';
 import type { Bytes } from '../image';
 
@@ -11,8 +11,8 @@ export const BOOT = Object.freeze({
   HEAD: 16,
   /** header and pixels: 16 + 240 x 320 x 2 */
   SIZE: 16 + 240 * 320 * 2,
-  /** 4096-byte sectors the picture fills */
-  SECTORS: Math.ceil((16 + 240 * 320 * 2) / 4096),
+  /** flash sectors the picture fills */
+  SECTORS: Math.ceil((16 + 240 * 320 * 2) / SECTOR),
   MAGIC: 'QLBI',
 } as const);
 

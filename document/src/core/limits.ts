@@ -39,6 +39,17 @@ export const LIM = Object.freeze({
   /** talk group names the radio holds */
   tgnN: 511,
   tgnName: 12,
+  /** repeater name length */
+  rptName: 13,
 } as const);
+
+/** The bands the Memories take, Hz: 136-174 and 400-480 MHz. */
+export const MEM_BANDS: readonly (readonly [lo: number, hi: number])[] = Object.freeze([
+  Object.freeze([136_000_000, 174_000_000] as const),
+  Object.freeze([400_000_000, 480_000_000] as const),
+]);
+
+/** Whether a frequency lies in a band the Memories take. */
+export const inMemBands = (hz: number): boolean => MEM_BANDS.some(([lo, hi]) => hz >= lo && hz <= hi);
 
 export type Limits = typeof LIM;

@@ -1,7 +1,16 @@
 import { describe, it, expect } from 'vitest';
-import { MODES, applies, isAnalog, isRxOnlyMode, modeInfo, modeLabel } from './modes';
+import { MODES, applies, isAnalog, isModeValue, isRxOnlyMode, modeInfo, modeLabel } from './modes';
 
 describe('modes', () => {
+  it('knows which values are modes: the radio\'s 0-8, AM, SSB, and a mode byte 9-255 it does not know', () => {
+    const cases: [number, boolean][] = [
+      [0, true], [8, true], [9, false], [-1, false], [1.5, false], [99, false], [100, true], [101, true], [102, false],
+      [1000, false], [1008, false], [1009, true], [1255, true], [1256, false], [NaN, false],
+    ];
+    expect(cases.map(([v]) => isModeValue(v))).toEqual(cases.map(([, ok]) => ok));
+    for (const m of MODES) expect(isModeValue(m.v)).toBe(true);
+  });
+
   it('lists the modes in menu order', () => {
     expect(MODES.map((m) => m.v)).toEqual([0, 100, 101, 1, 3, 2, 4, 5, 6, 7, 8]);
     expect(MODES.map((m) => m.label)).toEqual(['FM', 'AM', 'SSB', 'DMR', 'P25', 'NXDN', 'NXDN 9600', 'dPMR', 'YSF', 'M17', 'D-STAR']);

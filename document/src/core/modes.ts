@@ -6,6 +6,13 @@
  */
 export type ModeValue = number;
 
+/** The mode values outside the radio's own 0-8: AM, SSB, and the base of a mode byte the editor does not know. */
+export const MODE = Object.freeze({ RADIO_MAX: 8, AM: 100, SSB: 101, OTHER: 1000 });
+
+/** Whether a value is one of the editor's modes: 0-8, AM, SSB, or 1000 + a mode byte 9-255. */
+export const isModeValue = (v: number): boolean => Number.isInteger(v)
+  && ((v >= 0 && v <= MODE.RADIO_MAX) || v === MODE.AM || v === MODE.SSB || (v > MODE.OTHER + MODE.RADIO_MAX && v <= MODE.OTHER + 255));
+
 /** A row of the mode table. */
 export interface ModeInfo {
   readonly v: ModeValue;
@@ -25,8 +32,8 @@ const row = (v: number, label: string, rxOnly = false, csv = label): ModeInfo =>
 /** The channel modes, in the order of every mode menu. */
 export const MODES: readonly ModeInfo[] = Object.freeze([
   row(0, 'FM'),
-  row(100, 'AM', true),
-  row(101, 'SSB', true),
+  row(MODE.AM, 'AM', true),
+  row(MODE.SSB, 'SSB', true),
   row(1, 'DMR'),
   row(3, 'P25'),
   row(2, 'NXDN'),
@@ -43,17 +50,17 @@ const BY_VALUE = new Map(MODES.map((m) => [m.v, m]));
 export function modeInfo(v: ModeValue): ModeInfo {
   const known = BY_VALUE.get(v);
   if (known) return known;
-  const n = v >= 1000 ? v - 1000 : v;
+  const n = v >= MODE.OTHER ? v - MODE.OTHER : v;
   return { v, label: `Other (${n})`, csv: `Other ${n}`, rxOnly: false, other: true };
 }
 
 export const modeLabel = (v: ModeValue): string => modeInfo(v).label;
 
 /** AM, SSB and dPMR: the radio does not transmit on such a channel. */
-export const isRxOnlyMode = (v: ModeValue): boolean => v === 100 || v === 101 || v === 5;
+export const isRxOnlyMode = (v: ModeValue): boolean => v === MODE.AM || v === MODE.SSB || v === 5;
 
 /** FM, AM, SSB and every mode the editor does not know. */
-export const isAnalog = (v: ModeValue): boolean => v === 0 || v === 100 || v === 101 || v >= 1000;
+export const isAnalog = (v: ModeValue): boolean => v === 0 || v === MODE.AM || v === MODE.SSB || v >= MODE.OTHER;
 
 const MEM_FIELDS = new Set(['name', 'rx', 'tx', 'offset', 'rxTone', 'txTone', 'wide']);
 
@@ -72,7 +79,7 @@ export function applies(key: string, mode: ModeValue, kind?: string): boolean {
     case 'wide':
       return isAnalog(mode);
     case 'rxTone': case 'txTone':
-      return mode === 0 || mode >= 1000;
+      return mode === 0 || mode >= MODE.OTHER;
     case 'cc': case 'ts': case 'group': case 'rxg':
       return mode === 1;
     case 'tg':

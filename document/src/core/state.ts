@@ -1,6 +1,7 @@
 import type { BootPicture, Contact, Identity, Position, RadioZone, Rec, Repeater, RxList, Satellite, TalkGroupName, Zone } from './records';
 import { LIM } from './limits';
 import { newId } from './ids';
+import { IDENT_DEFAULT } from './identity';
 
 /**
  * Everything the user edits for one radio, as one value. It is never changed in
@@ -51,10 +52,7 @@ export function newState(): EditorState {
     memKnown: false,
     roz: [],
     rxg: Array.from({ length: LIM.rxgLists }, () => ({ name: '', tgs: [] })),
-    ident: {
-      known: false, call: '', ssid: 0, dmrId: 0, nxdnId: 0, nxdnTg: 0, nxdnRan: 0,
-      p25Nac: 0x293, p25Tg: 1, p25Off: false,
-    },
+    ident: IDENT_DEFAULT,
     own: [],
     tgn: [],
     base: undefined,

@@ -28,6 +28,12 @@ export function tickBox(doc: Document, on: boolean): HTMLElement {
 
 const isCtrl = (e: KeyboardEvent | MouseEvent): boolean => e.ctrlKey || e.metaKey;
 
+/** What a change that failed for another reason than a refusal shows: the error itself is a bug, for the console. */
+export const SOMETHING_WRONG = 'Something went wrong';
+
+/** A refusal is a `UserError` (core's `fail`): an error by that name, whose message is meant for the user. */
+const isRefusal = (e: unknown): e is Error => e instanceof Error && e.name === 'UserError';
+
 export class Grid<R> {
   /** The grid's outer element, for the owner to place. */
   readonly el: HTMLElement;
@@ -63,6 +69,8 @@ export class Grid<R> {
   private curCell: HTMLElement | null = null;
   private ed: OpenEdit | null = null;
   private frame = 0;
+  private readonly sizes: ResizeObserver | null = null;
+  private gone = false;
 
   constructor(private readonly owner: GridOwner<R>, cols: readonly Column[], doc: Document = document,
     readonly rowH = ROW_H) {
@@ -89,7 +97,19 @@ export class Grid<R> {
     this.listen();
     // Nothing is asked of the owner until its first refresh.
     this.useColumns(cols);
-    if (typeof ResizeObserver !== 'undefined') new ResizeObserver(() => this.schedule()).observe(this.scroller);
+    if (typeof ResizeObserver !== 'undefined') {
+      this.sizes = new ResizeObserver(() => this.schedule());
+      this.sizes.observe(this.scroller);
+    }
+  }
+
+  /** Lets go of the grid: its size observer and a pending frame; an open edit closes without a change. Its page calls this when it is destroyed. */
+  destroy(): void {
+    this.gone = true;
+    this.sizes?.disconnect();
+    if (this.frame) cancelAnimationFrame(this.frame);
+    this.frame = 0;
+    this.close();
   }
 
   // ---- operations the owner calls ----
@@ -204,7 +224,7 @@ export class Grid<R> {
     try {
       this.owner.commit(rows, col, !ed.value);
     } catch (e) {
-      this.owner.error(e instanceof Error ? e.message : String(e));
+      this.tell(e);
     }
   }
 
@@ -243,7 +263,7 @@ export class Grid<R> {
     try {
       this.owner.commit(ed.rows, col, value);
     } catch (e) {
-      this.owner.error(e instanceof Error ? e.message : String(e));
+      this.tell(e);
       if (leftByFocus) return false;
       this.setCursor({ ...this.cursor(), row: ed.row, col: ed.col });
       this.open(text, false, ed.rows);
@@ -289,8 +309,18 @@ export class Grid<R> {
     return this.scroller.clientHeight;
   }
 
+  /** Tells the owner why a change did not go through: a refusal says why; anything else is a bug, logged and not passed off as a refusal. */
+  private tell(e: unknown): void {
+    if (isRefusal(e)) {
+      this.owner.error(e.message);
+      return;
+    }
+    console.error(e);
+    this.owner.error(SOMETHING_WRONG);
+  }
+
   private schedule(): void {
-    if (this.frame) return;
+    if (this.frame || this.gone) return;
     this.frame = requestAnimationFrame(() => {
       this.frame = 0;
       this.paint(false);

@@ -66,11 +66,15 @@ export interface GridOwner<R> {
   cell(row: R, col: Column, index: number): Cell;
   /** The editor of a cell, or nothing when it cannot be edited here. */
   editor(row: R, col: Column, index: number): CellEditor | null | undefined;
-  /** Applies a change; a refused value throws an error whose message is the reason. */
+  /**
+   * Applies a change. A refused value throws a `UserError` (core's `fail`), whose
+   * message is the reason; anything else thrown is a bug, logged to the console and
+   * told as "Something went wrong".
+   */
   commit(rows: readonly number[], col: Column, value: EditValue): void;
   /** An edit was refused before it opened (read-only column, `num`, no editor): tell the user why. */
   why(col: Column, index: number): void;
-  /** The message of a refused commit. */
+  /** The message of a refused commit (or "Something went wrong" for a bug). */
   error(message: string): void;
   /** After every change of cursor or selection. */
   onSel?(): void;

@@ -1,7 +1,8 @@
 // The channel area's geometry: where each part of the 48 sectors lives, the
 // spans the editor does not interpret (carried over from a read), and the
 // numbering of records as they are stored.
-import type { EditorState } from '../core';
+import { LIM, SECTOR, type EditorState } from '../core';
+import { CH_REC } from './record';
 
 /** A span of the area carried over byte for byte: its name in the state's `base`, first byte, first byte past it. */
 export interface KeptArea {
@@ -23,12 +24,13 @@ export const KEEP_TN: KeptArea = { name: 'tn', from: 188416, to: 196608 };
 
 /** Channel area constants. */
 export const IMG = {
-  SEC: 4096,
+  SEC: SECTOR,
   SECS: 48,
-  SIZE: 196608,
-  MEMB: 4096,
+  SIZE: 48 * SECTOR,
+  /** where the member list starts: sector 1, a 2-byte entry for each zone entry */
+  MEMB: SECTOR,
   RECS: 12288,
-  REC: 40,
+  REC: CH_REC.SIZE,
   RXG_AT: 0xc20,
   TAIL: 172288,
   TGN: 188416,
@@ -42,7 +44,7 @@ export const ZONE_LEN = 24;
 /** Bytes of one receive list entry. */
 export const RXG_LEN = 56;
 /** Entries the member list holds. */
-export const MEMB_N = 4096;
+export const MEMB_N = LIM.members;
 
 /** How a state's records are numbered on the radio. */
 export interface Layout {

@@ -8,8 +8,8 @@ import { parseTgn } from './tgn-table';
 import type { TgnTable } from './tgn-table';
 import { IMG, KEEP, KEEP_TN } from './area';
 import { p16, putTxt } from './bytes';
-import { int, pick, rng, sampleState } from './sample-states';
-import type { Rand } from './sample-states';
+import { int, pick, rng, sampleState } from './sample-states.fixture';
+import type { Rand } from './sample-states.fixture';
 
 const printable = (s: string, max: number): boolean => s.length <= max && ascii(s) === s;
 const byte = (v: unknown): boolean => Number.isInteger(v) && (v as number) >= 0 && (v as number) <= 255;

@@ -5,7 +5,7 @@ import { buildImage } from './build';
 import { parseImage } from './parse';
 import { IMG, KEEP, KEEP_TN } from './area';
 import { hex, txt, u16, unhex } from './bytes';
-import { randomBytes, rng, sampleTgn, stateOf, stateWith } from './sample-states';
+import { randomBytes, rng, sampleTgn, stateOf, stateWith } from './sample-states.fixture';
 
 const erased = (b: Uint8Array): boolean => b.every((v) => v === 0xff);
 const ch = (p: Partial<Rec> = {}): Rec => newRec({ name: 'CH', rx: 145_500_000, ...p });

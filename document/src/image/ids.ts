@@ -1,7 +1,7 @@
 // The radio's DMR ID database: one header sector, then 24-byte records sorted
 // by ID, packed across sector boundaries. The radio looks up the callsign and
 // name of every station it hears here, so the order and the room matter.
-import { LIM, ascii, fail } from '../core';
+import { LIM, SECTOR, ascii, fail } from '../core';
 import type { Contact } from '../core';
 import type { Bytes } from './bytes';
 import { p32, putTxt, txt } from './bytes';
@@ -40,13 +40,21 @@ export const ID_KEEP: readonly { readonly v: IdKeep; readonly label: string }[] 
   { v: 'na', label: 'RadioID: North America' },
 ]);
 
-/** Database geometry. */
+/** Database geometry: the header sector, and the 24-byte record's fields. */
 export const IDS = Object.freeze({
   MAGIC: 'QLID',
-  SEC: 4096,
+  /** header: the magic at 0, the count (32 bits) at 4, the record size at 8 */
+  COUNT: 4,
+  REC_SIZE: 8,
+  SEC: SECTOR,
   REC: 24,
+  /** record: the ID in 3 bytes, low first */
+  ID: 0,
+  ID_W: 3,
   CALL: 3,
+  CALL_W: LIM.idCall,
   NAME: 10,
+  NAME_W: LIM.idName,
 });
 
 const US = 'United States';
@@ -122,16 +130,17 @@ export function idBuild(list: readonly IdEntry[]): IdBuild {
     if (e.id <= last) fail('The ID list must rise by ID, each ID once.');
     last = e.id;
     const o = IDS.REC * i;
-    recs[o] = e.id & 0xff;
-    recs[o + 1] = (e.id >>> 8) & 0xff;
-    recs[o + 2] = (e.id >>> 16) & 0xff;
-    putField(recs, o + IDS.CALL, e.call, LIM.idCall);
-    putField(recs, o + IDS.NAME, e.name, LIM.idName);
+    const at = o + IDS.ID;
+    recs[at] = e.id & 0xff;
+    recs[at + 1] = (e.id >>> 8) & 0xff;
+    recs[at + 2] = (e.id >>> 16) & 0xff;
+    putField(recs, o + IDS.CALL, e.call, IDS.CALL_W);
+    putField(recs, o + IDS.NAME, e.name, IDS.NAME_W);
   }
   const head = new Uint8Array(IDS.SEC).fill(0xff);
   putTxt(head, 0, IDS.MAGIC, 4);
-  p32(head, 4, n);
-  head[8] = IDS.REC;
+  p32(head, IDS.COUNT, n);
+  head[IDS.REC_SIZE] = IDS.REC;
   return { recs, head, n, sectors: Math.ceil((IDS.REC * n) / IDS.SEC) };
 }
 
@@ -144,9 +153,10 @@ export function idParse(recs: Bytes, n: number): RadioIdRow[] {
   const most = Math.min(n, Math.floor(recs.length / IDS.REC));
   for (let i = 0; i < most; i++) {
     const o = IDS.REC * i;
-    const id = (recs[o] ?? 0) | ((recs[o + 1] ?? 0) << 8) | ((recs[o + 2] ?? 0) << 16);
+    const at = o + IDS.ID;
+    const id = (recs[at] ?? 0) | ((recs[at + 1] ?? 0) << 8) | ((recs[at + 2] ?? 0) << 16);
     if (id === 0 || id === 0xffffff) continue;
-    out.push({ id, call: txt(recs, o + IDS.CALL, LIM.idCall), name: txt(recs, o + IDS.NAME, LIM.idName), c: '' });
+    out.push({ id, call: txt(recs, o + IDS.CALL, IDS.CALL_W), name: txt(recs, o + IDS.NAME, IDS.NAME_W), c: '' });
   }
   return out;
 }

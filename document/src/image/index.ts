@@ -7,7 +7,7 @@ export type { IdEntry, RadioIdRow, IdBuild, IdKeep } from './ids';
 export { IMG, KEEP, KEEP_TN, layout } from './area';
 export type { KeptArea, Layout } from './area';
 export { validateForImage } from './validate';
-export { encodeRec, decodeRec } from './record';
+export { encodeRec, decodeRec, CH_REC } from './record';
 export { buildTgn, parseTgn } from './tgn-table';
 export type { TgnTable } from './tgn-table';
 export { buildImage } from './build';

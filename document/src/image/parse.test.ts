@@ -6,7 +6,7 @@ import { parseImage } from './parse';
 import { IMG } from './area';
 import { p16, p32, putTxt, u16 } from './bytes';
 import { sectorsToRead, recordSectors } from './sectors';
-import { rng, sampleState, stateWith } from './sample-states';
+import { rng, sampleState, stateWith } from './sample-states.fixture';
 
 const ch = (name: string): Rec => newRec({ name, rx: 145_500_000 });
 const zoneAt = (z: number): number => 16 + 24 * z;

@@ -4,7 +4,7 @@ import type { EditorState } from '../core';
 import { buildImage } from './build';
 import { parseImage } from './parse';
 import { layout } from './area';
-import { rng, sampleState, stateOf } from './sample-states';
+import { rng, sampleState, stateOf } from './sample-states.fixture';
 
 /** What the radio sees of a state: records by number, zones by record numbers; identifiers aside. */
 function shape(st: EditorState): unknown {

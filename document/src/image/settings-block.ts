@@ -1,7 +1,7 @@
 // The settings block of layout 5: the radio's identity (callsign, IDs, codes)
 // and its 64 FM Memories. Everything is changed in a copy of a block read from
 // the radio, and every byte not being changed stays as the radio had it.
-import { LIM, ascii, fail, fmtFreq, newRec } from '../core';
+import { IDENT_DEFAULT, IDENT_MAX, LIM, ascii, fail, fmtFreq, inMemBands, newRec } from '../core';
 import type { Identity, Rec } from '../core';
 import type { Bytes } from './bytes';
 import { p16, p32, putTxt, u16, u32 } from './bytes';
@@ -30,13 +30,13 @@ export const SL = Object.freeze({
 const P25_NAC = 24;
 const P25_TG = 26;
 /** What the radio runs with while the four P25 bytes are zero or the block was never saved. */
-const P25_NAC_DEF = 0x293;
-const P25_TG_DEF = 1;
+const P25_NAC_DEF = IDENT_DEFAULT.p25Nac;
+const P25_TG_DEF = IDENT_DEFAULT.p25Tg;
 const CALL_BYTES = 10;
-const NXDN_MAX = 65519;
-const RAN_MAX = 63;
-const SSID_MAX = 15;
-const NAC_MAX = 0xfff;
+const NXDN_MAX = IDENT_MAX.nxdnId;
+const RAN_MAX = IDENT_MAX.nxdnRan;
+const SSID_MAX = IDENT_MAX.ssid;
+const NAC_MAX = IDENT_MAX.p25Nac;
 const MEM_NAME = 12;
 /** Offsets within one Memory record. */
 const M = { rx: 12, tx: 16, rxTone: 20, txTone: 22, wide: 24, used: 25 } as const;
@@ -125,11 +125,9 @@ function whole(v: unknown, max: number, name: string): number {
   return x;
 }
 
-const inBand = (hz: number): boolean => (hz >= 136e6 && hz <= 174e6) || (hz >= 400e6 && hz <= 480e6);
-
 function putIdentity(b: Bytes, ident: Identity): void {
   const ssid = whole(ident.ssid, SSID_MAX, 'SSID');
-  const dmr = whole(ident.dmrId, LIM.tgMax, 'DMR ID');
+  const dmr = whole(ident.dmrId, IDENT_MAX.dmrId, 'DMR ID');
   const nxid = whole(ident.nxdnId, NXDN_MAX, 'NXDN ID');
   const nxtg = whole(ident.nxdnTg, NXDN_MAX, 'NXDN talk group');
   const ran = whole(ident.nxdnRan, RAN_MAX, 'NXDN RAN');
@@ -143,7 +141,7 @@ function putIdentity(b: Bytes, ident: Identity): void {
   // The radio takes the P25 values only once the block has been saved.
   if (b[SL.v] === 0xff) return;
   const nac = whole(ident.p25Nac, NAC_MAX, 'P25 NAC');
-  const tg = whole(ident.p25Tg, 0xffff, 'P25 talk group');
+  const tg = whole(ident.p25Tg, IDENT_MAX.p25Tg, 'P25 talk group');
   const zero = b[P25_NAC] === 0 && b[P25_NAC + 1] === 0 && b[P25_TG] === 0 && b[P25_TG + 1] === 0;
   if (zero && nac === P25_NAC_DEF && tg === P25_TG_DEF) return; // zero bytes already mean these
   b[P25_NAC] = nac >> 8;
@@ -159,8 +157,8 @@ function putMemories(b: Bytes, mem: readonly Rec[]): void {
   b.fill(0, SL.mem, SL.mem + SL.memsz * SL.nmem);
   mem.forEach((m, k) => {
     const i = k + 1;
-    if (!inBand(m.rx)) fail('memory ' + i + ': RX ' + freqText(m.rx) + ' MHz is outside 136-174 / 400-480');
-    if (m.tx && !inBand(m.tx)) fail('memory ' + i + ': TX ' + freqText(m.tx) + ' MHz is outside 136-174 / 400-480');
+    if (!inMemBands(m.rx)) fail('memory ' + i + ': RX ' + freqText(m.rx) + ' MHz is outside 136-174 / 400-480');
+    if (m.tx && !inMemBands(m.tx)) fail('memory ' + i + ': TX ' + freqText(m.tx) + ' MHz is outside 136-174 / 400-480');
     const o = SL.mem + SL.memsz * k;
     putTxt(b, o, ascii(m.name, LIM.memName) || 'CH' + i, LIM.memName);
     p32(b, o + M.rx, m.rx);

@@ -3,7 +3,7 @@ import { tgnKey } from '../core';
 import type { TalkGroupName } from '../core';
 import { buildTgn, parseTgn } from './tgn-table';
 import { hex, p16, p32, putTxt } from './bytes';
-import { rng, sampleTgn } from './sample-states';
+import { rng, sampleTgn } from './sample-states.fixture';
 
 describe('talk group names table', () => {
   it('writes the head and the names sorted by key, then erased bytes', () => {

@@ -3,7 +3,7 @@ import { newId, newRec, newState, with_ } from '../core';
 import type { EditorState, Rec } from '../core';
 import { validateForImage } from './validate';
 import { layout } from './area';
-import { stateWith } from './sample-states';
+import { stateWith } from './sample-states.fixture';
 
 /** A state with the given zones, each a name and its records. */
 const ok = (p: Partial<Rec> = {}): Rec => newRec({ rx: 145_500_000, ...p });

@@ -18,3 +18,4 @@ export {
   connectOther, connectToggle, ensureRadio, startLink, theRadio,
 } from './connect';
 export type { Choice, FocusEvents, LinkSetup, Screens } from './connect';
+export { pageCableChannel, pageSerial } from './page-platform';

@@ -123,7 +123,7 @@ function nameOf(cells: (r: Role) => string): string {
     const place = ascii(cells('place'));
     name = [call, place].filter(Boolean).join(' ');
   }
-  return ascii(name || 'RPT', 13).trimEnd();
+  return ascii(name || 'RPT', LIM.rptName).trimEnd();
 }
 
 const isNarrow = (width: string, mode: string): boolean =>

@@ -1,6 +1,6 @@
 export type { Repeater } from '../core';
 export { RMAX, NEAR, newRpt } from './record';
-export { buildRpt, parseRpt } from './area';
+export { buildRpt, parseRpt, RPT_HEAD, RPT32, RPT48 } from './area';
 export type { RptArea } from './area';
 export { repeatersFrom } from './directory';
 export type { RptImport, SkippedRow } from './directory';

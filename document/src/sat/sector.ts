@@ -1,5 +1,5 @@
 // The radio's satellite sector: a 16-byte header and up to ten 176-byte records.
-import { LIM, ascii, fail } from '../core';
+import { LIM, SECTOR, ascii, fail } from '../core';
 import type { Satellite } from '../core';
 import { p16, p32, putTxt, txt, u16, u32 } from '../image';
 import type { Bytes } from '../image';
@@ -12,7 +12,7 @@ export const SAT = Object.freeze({
   /** bytes in one record */
   REC: 176,
   /** bytes in the sector */
-  SIZE: 4096,
+  SIZE: SECTOR,
   /** bytes before record 0 */
   HEAD: 16,
   MAGIC: 'QLTL',

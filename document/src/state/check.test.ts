@@ -1,12 +1,13 @@
 import { describe, it, expect } from 'vitest';
 import type { EditorState, Rec, Repeater, Satellite } from '../core';
-import { newState } from '../core';
+import { newState, with_ } from '../core';
 import { newRpt } from '../rpt';
 import { SAT_KNOWN, tleEpoch } from '../sat';
 import type { Problem } from './check';
 import { check } from './check';
 import { entryProblems, entryKey, indexProblems, problemPlace } from './problem-index';
-import { fm, stateOf } from './fixtures';
+import { type Gen, fm, gen, seeded, stateOf } from './state.fixture';
+import { linkRecs, moveMembers, updateRecs } from './members';
 
 const DAY = 86400000;
 const iss = SAT_KNOWN[0]!;
@@ -293,5 +294,29 @@ describe('check: order and indexes', () => {
     ];
     for (const [p, place] of cases) expect(problemPlace(st, p)).toBe(place);
     expect(problemPlace(stateOf({ '': [] }), { level: 'warn', msg: '', zone: 0, pos: 0 })).toBe('Zone #1');
+  });
+});
+
+describe('check: problems kept from an earlier check', () => {
+  // Each step changes one part; the others stay the same objects, whose problems the check keeps.
+  const steps: ((st: EditorState, g: Gen) => EditorState)[] = [
+    (st, g) => updateRecs(st, [g.pick(st.zones[0]!.members)], () => ({ name: g.pick(['A', 'B', 'Café', '']), rx: g.pick([146.52e6, 446e6, 10e6]) })),
+    (st, g) => moveMembers(st, g.int(0, 1), [0], 1).state,
+    (st, g) => linkRecs(st, 1, 0, [g.pick(st.zones[0]!.members)]).state,
+    (st, g) => with_(st, { rxg: st.rxg.map((l, k) => (k === 0 ? { ...l, tgs: g.bool() ? [] : [91] } : l)) }),
+    (st, g) => with_(st, { tgn: [...st.tgn, { kind: 1, num: g.int(1, 3), name: g.pick(['TG', '']) }] }),
+    (st, g) => with_(st, { rpt: [...st.rpt, newRpt({ name: g.pick(['R', 'Rèpeater']), rx: g.pick([145.6e6, 0]) })] }),
+    (st, g) => with_(st, { sats: g.bool() ? [] : [{ ...iss, tone: g.pick([0, 0x8023]) }] }),
+    (st, g) => with_(st, { mem: [...st.mem, fm(g.pick(['M', '']), g.pick([146.52, 900]))] }),
+  ];
+  it.each([1, 2, 3])('gives what a check of a fresh copy gives, after every step (seed %i)', (seed) => {
+    seeded(seed, (rand) => {
+      const g = gen(rand);
+      let st = stateOf({ A: [dmr({ rxg: 1 }), fm('A', 146.52), fm('A', 146.52)], B: [fm('B', 446)] });
+      for (let i = 0; i < 120; i++) {
+        st = steps[g.int(0, steps.length - 1)]!(st, g);
+        expect(check(st, NOW), `step ${i}`).toEqual(check(structuredClone(st), NOW));
+      }
+    });
   });
 });

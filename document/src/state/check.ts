@@ -1,8 +1,10 @@
 // The checks run after every change and before a write: what the radio cannot
 // hold or would not read back as meant (errors), and what is legal but often
 // not meant (warnings). One pass over each list, with maps for the comparisons.
-import type { EditorState, Rec } from '../core';
-import { LIM, applies, chanSig, counts, isDcs, toneStandard, toneText, tgnProblems } from '../core';
+// The state is never changed in place, so each part's problems are kept by the
+// part's identity and a change works out again only the parts it made anew.
+import type { EditorState, Rec, RxList, Satellite, Zone } from '../core';
+import { IDENT_NUMBERS, LIM, applies, chanSig, counts, inMemBands, isDcs, toneStandard, toneText, tgnProblems } from '../core';
 import { RMAX } from '../rpt';
 import { SAT, tleCheck, tleEpoch } from '../sat';
 
@@ -38,10 +40,8 @@ export interface Problem {
   readonly sat?: number;
 }
 
-const MHZ = 1e6;
 const DAY = 86400000;
 const inRadio = (hz: number): boolean => hz >= LIM.rxMin && hz <= LIM.rxMax;
-const inMemBands = (hz: number): boolean => (hz >= 136 * MHZ && hz <= 174 * MHZ) || (hz >= 400 * MHZ && hz <= 480 * MHZ);
 const count = (n: number): string => n.toLocaleString();
 const sameKey = (name: string): string => name.trim().toLowerCase();
 const whole = (v: number, lo: number, hi: number): boolean => Number.isInteger(v) && v >= lo && v <= hi;
@@ -51,16 +51,6 @@ const whole = (v: number, lo: number, hi: number): boolean => Number.isInteger(v
 // cleaning changes every other character, without its work on every name.
 const PRINTABLE = /^[\x20-\x7e]*$/;
 const clean = (s: string, max = Infinity): boolean => s.length <= max && PRINTABLE.test(s);
-
-const IDENT_RANGES: readonly [key: 'ssid' | 'dmrId' | 'nxdnId' | 'nxdnTg' | 'nxdnRan' | 'p25Nac' | 'p25Tg', label: string, hi: number][] = [
-  ['ssid', 'APRS SSID', 15],
-  ['dmrId', 'DMR ID', 16777215],
-  ['nxdnId', 'NXDN ID', 65519],
-  ['nxdnTg', 'NXDN talk group', 65519],
-  ['nxdnRan', 'NXDN RAN', 63],
-  ['p25Nac', 'P25 NAC', 4095],
-  ['p25Tg', 'P25 talk group', 65535],
-];
 
 /** The name, ASCII, empty-name and tone checks that channels and memories share. */
 function nameAndTones(r: Rec, at: Omit<Problem, 'level' | 'msg' | 'field'>, out: Problem[], noName: string, tones: boolean): void {
@@ -74,8 +64,29 @@ function nameAndTones(r: Rec, at: Omit<Problem, 'level' | 'msg' | 'field'>, out:
   }
 }
 
+/** A record's own problems as last worked out: where the walk first met it, and with which receive lists. */
+interface RecordSeen {
+  readonly zone: number;
+  readonly pos: number;
+  readonly rxg: readonly RxList[];
+  readonly found: readonly Problem[];
+}
+const recordsSeen = new WeakMap<Rec, RecordSeen>();
+
 /** A channel record's own checks, pointing at the entry where the walk first met it. */
 function recordChecks(st: EditorState, r: Rec, zone: number, pos: number, out: Problem[]): void {
+  const seen = recordsSeen.get(r);
+  if (seen && seen.zone === zone && seen.pos === pos && seen.rxg === st.rxg) {
+    for (const p of seen.found) out.push(p);
+    return;
+  }
+  const found: Problem[] = [];
+  recordProblems(st, r, zone, pos, found);
+  recordsSeen.set(r, { zone, pos, rxg: st.rxg, found });
+  for (const p of found) out.push(p);
+}
+
+function recordProblems(st: EditorState, r: Rec, zone: number, pos: number, out: Problem[]): void {
   const at = { part: 'ch', zone, pos, rec: r.id } as const;
   const m = r.mode;
   if (!r.rx) out.push({ level: 'error', msg: 'No RX frequency.', ...at, field: 'rx' });
@@ -133,48 +144,97 @@ interface SameRx {
   sigs?: Map<string, number>;
 }
 
-function entryChecks(st: EditorState, out: Problem[]): void {
-  const met = new Set<string>();
-  st.zones.forEach((z, zone) => {
-    const byRx = new Map<number, SameRx>();
-    const names = new Map<string, NameSeen>();
-    z.members.forEach((id, pos) => {
-      const r = Object.hasOwn(st.recs, id) ? st.recs[id] : undefined;
-      if (!r) {
-        out.push({ level: 'error', msg: 'Missing channel record.', part: 'ch', zone, pos });
-        return;
-      }
-      if (!met.has(id)) {
-        met.add(id);
-        recordChecks(st, r, zone, pos, out);
-      }
-      const group = r.rx ? byRx.get(r.rx) : undefined;
-      if (r.rx && !group) byRx.set(r.rx, { pos, r });
-      if (group) {
-        const sigs = (group.sigs ??= new Map([[chanSig(group.r), group.pos]]));
-        const sig = chanSig(r);
-        const first = sigs.get(sig);
-        if (first === undefined) sigs.set(sig, pos);
-        else out.push({ level: 'warn', msg: `Same as channel ${first + 1} in this zone.`, part: 'ch', zone, pos, rec: id, field: 'rx' });
-      }
-      const key = sameKey(r.name);
-      if (!key) return;
-      const seen = names.get(key);
-      if (!seen) {
-        names.set(key, { id, pos });
-        return;
-      }
-      // The same record standing twice is not a second name; the earliest other record is.
-      const other = seen.id !== id ? seen.pos : seen.id2 !== undefined && seen.id2 !== id ? seen.pos2 : undefined;
-      if (seen.id !== id && seen.id2 === undefined) {
-        seen.id2 = id;
-        seen.pos2 = pos;
-      }
-      if (other !== undefined) {
-        out.push({ level: 'warn', msg: `Name also used by channel ${other + 1}.`, part: 'ch', zone, pos, rec: id, field: 'name' });
-      }
-    });
+/** One zone's walk: the record each entry met (none when missing), and its problems. */
+interface ZoneWalk {
+  readonly recs: readonly (Rec | undefined)[];
+  readonly found: readonly Problem[];
+}
+
+/**
+ * Walks zone `zone`'s entries: a missing record, a record's own checks where
+ * `first` says the walk meets it first, and the comparisons between entries.
+ */
+function walkZone(st: EditorState, zone: number, first: (pos: number, id: string) => boolean): ZoneWalk {
+  const out: Problem[] = [];
+  const members = st.zones[zone]?.members ?? [];
+  const recs: (Rec | undefined)[] = new Array(members.length);
+  const byRx = new Map<number, SameRx>();
+  const names = new Map<string, NameSeen>();
+  members.forEach((id, pos) => {
+    const r = Object.hasOwn(st.recs, id) ? st.recs[id] : undefined;
+    recs[pos] = r;
+    if (!r) {
+      out.push({ level: 'error', msg: 'Missing channel record.', part: 'ch', zone, pos });
+      return;
+    }
+    if (first(pos, id)) recordChecks(st, r, zone, pos, out);
+    const group = r.rx ? byRx.get(r.rx) : undefined;
+    if (r.rx && !group) byRx.set(r.rx, { pos, r });
+    if (group) {
+      const sigs = (group.sigs ??= new Map([[chanSig(group.r), group.pos]]));
+      const sig = chanSig(r);
+      const seen = sigs.get(sig);
+      if (seen === undefined) sigs.set(sig, pos);
+      else out.push({ level: 'warn', msg: `Same as channel ${seen + 1} in this zone.`, part: 'ch', zone, pos, rec: id, field: 'rx' });
+    }
+    const key = sameKey(r.name);
+    if (!key) return;
+    const seen = names.get(key);
+    if (!seen) {
+      names.set(key, { id, pos });
+      return;
+    }
+    // The same record standing twice is not a second name; the earliest other record is.
+    const other = seen.id !== id ? seen.pos : seen.id2 !== undefined && seen.id2 !== id ? seen.pos2 : undefined;
+    if (seen.id !== id && seen.id2 === undefined) {
+      seen.id2 = id;
+      seen.pos2 = pos;
+    }
+    if (other !== undefined) {
+      out.push({ level: 'warn', msg: `Name also used by channel ${other + 1}.`, part: 'ch', zone, pos, rec: id, field: 'name' });
+    }
   });
+  return { recs, found: out };
+}
+
+/** The entries' problems as last worked out for a zone list: each zone's walk, and where records were met first. */
+interface EntriesSeen {
+  readonly rxg: readonly RxList[];
+  readonly walks: readonly ZoneWalk[];
+  /** by zone, the positions where the walk meets a record first */
+  readonly firsts: readonly ReadonlySet<number>[];
+}
+const entriesSeen = new WeakMap<object, EntriesSeen>();
+
+const sameRecs = (st: EditorState, z: Zone, recs: readonly (Rec | undefined)[]): boolean =>
+  z.members.every((id, pos) => (Object.hasOwn(st.recs, id) ? st.recs[id] : undefined) === recs[pos]);
+
+function entryChecks(st: EditorState, out: Problem[]): void {
+  const seen = entriesSeen.get(st.zones);
+  let walks: ZoneWalk[];
+  let firsts: ReadonlySet<number>[];
+  if (seen && seen.rxg === st.rxg) {
+    // The same zones: only a zone one of whose records is another object is walked again,
+    // and its records are met first where they were before.
+    firsts = seen.firsts.slice();
+    walks = st.zones.map((z, zone) => {
+      const was = seen.walks[zone];
+      const at = seen.firsts[zone];
+      if (was && sameRecs(st, z, was.recs)) return was;
+      return walkZone(st, zone, (pos) => at?.has(pos) ?? false);
+    });
+  } else {
+    const met = new Set<string>();
+    firsts = st.zones.map(() => new Set<number>());
+    walks = st.zones.map((_, zone) => walkZone(st, zone, (pos, id) => {
+      if (met.has(id)) return false;
+      met.add(id);
+      (firsts[zone] as Set<number>).add(pos);
+      return true;
+    }));
+  }
+  entriesSeen.set(st.zones, { rxg: st.rxg, walks, firsts });
+  for (const w of walks) for (const p of w.found) out.push(p);
 }
 
 function memoryChecks(st: EditorState, out: Problem[]): void {
@@ -209,8 +269,8 @@ function identityChecks(st: EditorState, out: Problem[]): void {
   if (typeof id.call !== 'string' || !/^[A-Z0-9]{0,9}$/.test(id.call)) {
     out.push({ level: 'error', msg: 'Callsign: up to 9 letters and digits.', part: 'set', ident: 'call' });
   }
-  for (const [key, label, hi] of IDENT_RANGES) {
-    if (!whole(id[key], 0, hi)) out.push({ level: 'error', msg: `${label}: 0-${hi}.`, part: 'set', ident: key });
+  for (const { key, label, max } of IDENT_NUMBERS) {
+    if (!whole(id[key], 0, max)) out.push({ level: 'error', msg: `${label}: 0-${max}.`, part: 'set', ident: key });
   }
 }
 
@@ -229,7 +289,7 @@ function repeaterChecks(st: EditorState, out: Problem[]): void {
       out.push({ level: 'warn', msg: 'Repeater without a position: the radio puts it after the ones it can measure.', ...at, field: 'lat' });
     }
     if (!toneStandard(p.tone)) out.push({ level: 'warn', msg: `Repeater tone ${toneText(p.tone)} is not a standard one.`, ...at, field: 'tone' });
-    if (!clean(p.name, 13)) {
+    if (!clean(p.name, LIM.rptName)) {
       out.push({ level: 'error', msg: 'Repeater name: up to 13 letters, digits and signs (ASCII).', ...at, field: 'name' });
     }
     if (p.mode !== '' && p.mode !== 'FM') {
@@ -238,11 +298,17 @@ function repeaterChecks(st: EditorState, out: Problem[]): void {
   });
 }
 
-function satelliteChecks(st: EditorState, now: number, out: Problem[]): void {
-  if (st.sats.length > SAT.MAXSATS) {
-    out.push({ level: 'error', msg: `${count(st.sats.length)} satellites: the radio holds 10.`, part: 'sat', sat: -1 });
-  }
-  st.sats.forEach((s, sat) => {
+/** Each satellite's problems that do not depend on the time, and the epoch of its elements when they are sound. */
+interface SatelliteSeen {
+  readonly found: readonly Problem[][];
+  readonly epochs: readonly (number | undefined)[];
+}
+
+function satelliteProblems(sats: readonly Satellite[]): SatelliteSeen {
+  const found: Problem[][] = [];
+  const epochs: (number | undefined)[] = [];
+  sats.forEach((s, sat) => {
+    const out: Problem[] = [];
     const at = { level: 'error', part: 'sat', sat } as const;
     const who = s.name || `Satellite ${sat + 1}`;
     const tle = s.l1 ? tleCheck(s.l1, s.l2) : 'no orbit data yet (import a TLE file)';
@@ -250,8 +316,22 @@ function satelliteChecks(st: EditorState, now: number, out: Problem[]): void {
     if (isDcs(s.tone)) out.push({ ...at, msg: `${who}: the SAT app sends a CTCSS tone only (no DCS).`, field: 'tone' });
     if (s.up !== 0 && !inRadio(s.up)) out.push({ ...at, msg: `${who}: uplink outside 16-1300 MHz.`, field: 'up' });
     if (!inRadio(s.down)) out.push({ ...at, msg: `${who}: no downlink frequency (16-1300 MHz).`, field: 'down' });
-    if (tle) return;
-    const age = now - tleEpoch(s.l1);
+    found.push(out);
+    epochs.push(tle ? undefined : tleEpoch(s.l1));
+  });
+  return { found, epochs };
+}
+
+function satelliteChecks(st: EditorState, now: number, out: Problem[]): void {
+  if (st.sats.length > SAT.MAXSATS) {
+    out.push({ level: 'error', msg: `${count(st.sats.length)} satellites: the radio holds 10.`, part: 'sat', sat: -1 });
+  }
+  const seen = kept(satellitesSeen, st.sats, () => satelliteProblems(st.sats));
+  st.sats.forEach((s, sat) => {
+    for (const p of seen.found[sat] ?? []) out.push(p);
+    const epoch = seen.epochs[sat];
+    if (epoch === undefined) return;
+    const age = now - epoch;
     if (age > 30 * DAY) {
       const days = Math.floor(age / DAY);
       out.push({
@@ -277,11 +357,37 @@ export function check(st: EditorState, now: number = Date.now()): Problem[] {
   if (c.members > LIM.members) out.push({ ...total, msg: `${count(c.members)} zone entries: the radio holds 4096.` });
   zoneChecks(st, out);
   entryChecks(st, out);
-  memoryChecks(st, out);
-  listChecks(st, out);
-  out.push(...tgnProblems(st.tgn));
-  identityChecks(st, out);
-  repeaterChecks(st, out);
+  add(out, kept(memoriesSeen, st.mem, () => collect((o) => memoryChecks(st, o))));
+  add(out, kept(listsSeen, st.rxg, () => collect((o) => listChecks(st, o))));
+  add(out, kept(namesSeen, st.tgn, () => tgnProblems(st.tgn)));
+  add(out, kept(identitySeen, st.ident, () => collect((o) => identityChecks(st, o))));
+  add(out, kept(repeatersSeen, st.rpt, () => collect((o) => repeaterChecks(st, o))));
   satelliteChecks(st, now, out);
   return out;
+}
+
+// Each part's problems by the part itself: a part that is the same object has the same problems.
+const memoriesSeen = new WeakMap<object, readonly Problem[]>();
+const listsSeen = new WeakMap<object, readonly Problem[]>();
+const namesSeen = new WeakMap<object, readonly Problem[]>();
+const identitySeen = new WeakMap<object, readonly Problem[]>();
+const repeatersSeen = new WeakMap<object, readonly Problem[]>();
+const satellitesSeen = new WeakMap<object, SatelliteSeen>();
+
+function kept<V>(cache: WeakMap<object, V>, part: object, work: () => V): V {
+  const had = cache.get(part);
+  if (had !== undefined) return had;
+  const v = work();
+  cache.set(part, v);
+  return v;
+}
+
+function collect(fill: (out: Problem[]) => void): Problem[] {
+  const out: Problem[] = [];
+  fill(out);
+  return out;
+}
+
+function add(out: Problem[], list: readonly Problem[]): void {
+  for (const p of list) out.push(p);
 }

@@ -1,7 +1,7 @@
 import { describe, it, expect } from 'vitest';
 import type { EditorState, Rec } from '../core';
 import { newRec } from '../core';
-import { deepFreeze, fm, invariantProblems, seeded, stateOf } from './fixtures';
+import { deepFreeze, fm, invariantProblems, seeded, stateOf } from './state.fixture';
 import {
   addZone, deleteZone, duplicateZone, moveZone, renameZone, setZoneChm, zoneChm, zonesOfRec,
 } from './zones';

@@ -3,7 +3,7 @@ import type { EditorState } from '../core';
 import { UserError, counts, newRec, newState } from '../core';
 import { buildImage, parseImage } from '../image';
 import { check } from './check';
-import { deepFreeze, fm, gen, invariantProblems, seeded, stateOf } from './fixtures';
+import { deepFreeze, fm, gen, invariantProblems, seeded, stateOf } from './state.fixture';
 import { emptyZones, preview, rows, someOptions, validPreview, validState } from './imports.fixture';
 import { applyImport, baseName } from './import';
 import type { ImportOptions } from './import';

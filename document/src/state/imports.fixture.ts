@@ -2,7 +2,7 @@
 // states and previews that stay within the radio's limits.
 import type { Contact, EditorState, Rec, RxList, TalkGroupName, Zone } from '../core';
 import { CTCSS, LIM, newRec, newState } from '../core';
-import type { Gen } from './fixtures';
+import type { Gen } from './state.fixture';
 import type { ImportChannel, ImportOptions, ImportPreview } from './import';
 
 /** A preview with nothing in it but what `p` gives. */

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { TalkGroupName } from '../core';
 import { newState } from '../core';
-import { deepFreeze } from './fixtures';
+import { deepFreeze } from './state.fixture';
 import { mergeOwn, mergeTgn } from './merge';
 
 const dmr = (num: number, name = `TG ${num}`): TalkGroupName => ({ kind: 1, num, name });

@@ -6,8 +6,8 @@ import { EXTRA, LEAVE, SETDATA } from '../settings';
 import { newRpt } from '../rpt';
 import { SAT_KNOWN } from '../sat';
 import { bootFromPixels } from '../boot';
-import type { Gen } from './fixtures';
-import { base64, fm, gen, randomRec, seeded, stateOf } from './fixtures';
+import type { Gen } from './state.fixture';
+import { base64, fm, gen, randomRec, seeded, stateOf } from './state.fixture';
 import { fromProject, projectFile, toProject } from './project';
 
 const PICTURE = base64(bootFromPixels(new Uint8Array(240 * 320 * 4).fill(200)));

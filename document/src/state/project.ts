@@ -2,8 +2,8 @@
 // object, unindented, is the autosave record. The reader takes nothing on
 // faith: every value is range-tested and replaced by its default or left out,
 // and members it does not know are ignored, so older and hand-edited files open.
-import type { Contact, EditorState, Identity, Preserved, Rec, Repeater, Satellite, TalkGroupName, Zone } from '../core';
-import { LIM, TGN_KINDS, ascii, fail, fromBase64, newId, newRec, newState } from '../core';
+import type { Contact, EditorState, IdentNumber, Identity, Preserved, Rec, Repeater, Satellite, TalkGroupName, Zone } from '../core';
+import { IDENT_NUMBERS, LIM, TGN_KINDS, ascii, fail, fromBase64, isModeValue, newId, newRec, newState } from '../core';
 import { KEEP, KEEP_TN, layout } from '../image';
 import { LEAVE, EXTRA, setTable } from '../settings';
 import { RMAX, newRpt } from '../rpt';
@@ -156,7 +156,6 @@ function trueLike(v: unknown): boolean {
 
 const U32 = 0xffffffff;
 const U16 = 0xffff;
-const MODES_KEPT = (m: number): boolean => (m >= 0 && m <= 8) || m === 100 || m === 101 || (m >= 1009 && m <= 1255);
 
 function readBits(v: unknown): Preserved | undefined {
   if (!isObj(v) || !Array.isArray(v.s35) || v.s35.length !== 5) return undefined;
@@ -178,7 +177,7 @@ function readRec(o: Obj, mem: boolean, notes: string[]): Rec {
     name,
     rx: whole(o.rx, 0, U32, 0),
     tx: whole(o.tx, 0, U32, 0),
-    mode: !mem && Number.isInteger(mode) && MODES_KEPT(mode) ? mode : 0,
+    mode: !mem && isModeValue(mode) ? mode : 0,
     wide: o.wide !== false,
     rxTone: whole(o.rxTone, 0, U16, 0),
     txTone: whole(o.txTone, 0, U16, 0),
@@ -234,13 +233,7 @@ function readIdentity(v: unknown, def: Identity): Identity {
   return {
     known: trueLike(v.known),
     call: text(v.call).toUpperCase().replace(/[^A-Z0-9]/g, '').slice(0, LIM.call),
-    ssid: whole(v.ssid, 0, 15, 0),
-    dmrId: whole(v.dmrId, 0, 16777215, 0),
-    nxdnId: whole(v.nxdnId, 0, 65519, 0),
-    nxdnTg: whole(v.nxdnTg, 0, 65519, 0),
-    nxdnRan: whole(v.nxdnRan, 0, 63, 0),
-    p25Nac: whole(v.p25Nac, 0, 0xfff, 0x293),
-    p25Tg: whole(v.p25Tg, 0, 65535, 1),
+    ...Object.fromEntries(IDENT_NUMBERS.map(({ key, max, def }) => [key, whole(v[key], 0, max, def)])) as Record<IdentNumber, number>,
     p25Off: trueLike(v.p25Off),
   };
 }
@@ -275,7 +268,7 @@ function readBase(v: unknown): EditorState['base'] {
 
 function readRepeaters(v: unknown): Repeater[] {
   return objects(v).slice(0, RMAX).map((p) => newRpt({
-    name: ascii(text(p.name), 13),
+    name: ascii(text(p.name), LIM.rptName),
     rx: whole(p.rx, 0, U32, 0),
     tx: whole(p.tx, 0, U32, 0),
     tone: whole(p.tone, 0, U16, 0),

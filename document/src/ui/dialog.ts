@@ -104,7 +104,10 @@ function failed(e: unknown): void {
 }
 
 function button(b: Button, handle: DialogHandle): HTMLButtonElement {
+  // While an action's promise is pending its button is disabled, so a second press does not run it again.
+  let pending = false;
   const press = (): void => {
+    if (pending) return;
     let answer: unknown;
     try {
       answer = b.action?.();
@@ -115,10 +118,19 @@ function button(b: Button, handle: DialogHandle): HTMLButtonElement {
     const settle = (v: unknown): void => {
       if (v !== false && open === handle) closeDialog();
     };
-    if (answer instanceof Promise) void answer.then(settle, failed);
-    else settle(answer);
+    if (!(answer instanceof Promise)) {
+      settle(answer);
+      return;
+    }
+    pending = true;
+    btn.disabled = true;
+    void answer.then(settle, failed).finally(() => {
+      pending = false;
+      btn.disabled = !!b.disabled;
+    });
   };
-  return el('button', { class: `btn ${b.look ?? 'ghost'}`, type: 'button', disabled: !!b.disabled, title: b.tip, onclick: press }, b.label);
+  const btn = el('button', { class: `btn ${b.look ?? 'ghost'}`, type: 'button', disabled: !!b.disabled, title: b.tip, onclick: press }, b.label);
+  return btn;
 }
 
 function show(d: Open): void {
@@ -155,9 +167,16 @@ export function dialog(title: string, body: Child, buttons: readonly Button[] = 
 
 const STATE_TEXT: Record<StepState, string> = { waiting: 'Waiting', running: 'Running', done: 'Done', failed: 'Failed' };
 
-/** The locked dialog of a radio job: its steps, a bar and a message line. */
-export function progressDialog(title: string, steps: readonly string[]): Progress {
-  locked = false;
+/**
+ * The locked dialog of a radio job: its steps, a bar and a message line. While
+ * another job's progress dialog is up it is refused with a toast, and nothing
+ * opens (null): replacing it would let the first job's finish close this one.
+ */
+export function progressDialog(title: string, steps: readonly string[]): Progress | null {
+  if (locked) {
+    toast(BUSY, 'bad');
+    return null;
+  }
   shut();
   const rows = steps.map((s) => {
     const mark = el('span', { class: 'step-mark', title: STATE_TEXT.waiting });

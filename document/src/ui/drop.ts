@@ -1,6 +1,6 @@
 // Files dragged over the window: a full-window overlay, and the dropped files to the import preview.
 import { el } from './el';
-import { importFiles } from './commands';
+import { importFiles } from './file-commands';
 
 const hasFiles = (e: DragEvent): boolean => !!e.dataTransfer && [...e.dataTransfer.types].includes('Files');
 

@@ -7,7 +7,7 @@ import { exportChirp, exportContacts, exportMemQuelta, exportQuelta, exportTgn }
 import { buildImage, layout } from '../image';
 import { exportRpt } from '../rpt';
 import { autoOffsetOn, setAutoOffset } from '../ease';
-import { provide } from './actions';
+import { provide } from './command-registry';
 import { useAutoOffset } from './auto-offset';
 import { download } from './download';
 import { plural, safeName, stamp } from './format';

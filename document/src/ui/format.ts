@@ -1,8 +1,15 @@
 // Small text helpers every screen uses: counts, dates, times and file names.
 
+// One formatter for every count: a number's own toLocaleString makes a new one at each call,
+// which costs about a tenth of a millisecond, too much for a list of 128 zones drawn at every change.
+const GROUPING = new Intl.NumberFormat();
+
+/** n with the locale's digit grouping: "1,204". */
+export const grouped = (n: number): string => GROUPING.format(n);
+
 /** n with the locale's digit grouping and the word, singular only for exactly one: "1 channel", "1,204 channels". */
 export function plural(n: number, word: string, words?: string): string {
-  return `${n.toLocaleString()} ${n === 1 ? word : (words ?? word + 's')}`;
+  return `${grouped(n)} ${n === 1 ? word : (words ?? word + 's')}`;
 }
 
 const two = (n: number): string => String(n).padStart(2, '0');

@@ -1,7 +1,7 @@
 // "How it works": the five steps from cable to radio, and the keys worth knowing.
 import { el } from './el';
 import { dialog } from './dialog';
-import { tabBuilt } from './pages';
+import { tabBuilt } from './tabs';
 
 /** The steps, asked as the guide opens: it sends nobody to a tab that is not built in yet. */
 const guideSteps = (): readonly [title: string, text: string][] => [

@@ -2,14 +2,16 @@
 import { el } from './el';
 import { type MenuEntry, type MenuItem, RULE, menu } from './menu';
 import { connectButton, pill } from './pill';
-import { type ActionName, actionButton, commandTip, has, run } from './actions';
+import { type CommandName, has, run } from './command-registry';
+import { CONNECT_TIP, READ_TIP, WRITE_TIP, actionButton, commandTip } from './command-button';
 import { showGuide } from './guide';
-import { CONNECT_TIP, READ_TIP, WRITE_TIP, tabBuilt } from './pages';
-import { OPEN_TIP, loadTheDemo, openFiles, saveProject, startEmptyEditor } from './commands';
+import { OPEN_TIP, loadTheDemo, openFiles, saveProject, startEmptyEditor } from './file-commands';
+import { tabBuilt } from './tabs';
 import { autoOffsetItem } from './auto-offset';
+import type { Removals } from './removals';
 
 /** An item whose command another screen provides; `what` it does, as a phrase, is its tool tip. */
-const later = (name: ActionName, label: string, what: string, more: Partial<MenuItem> = {}): MenuEntry => ({
+const later = (name: CommandName, label: string, what: string, more: Partial<MenuItem> = {}): MenuEntry => ({
   label, run: () => run(name), enabled: () => has(name), tip: () => commandTip(name, what), ...more,
 });
 
@@ -53,9 +55,10 @@ function betaChip(): HTMLElement {
   return chip;
 }
 
-export function header(): HTMLElement {
+/** The header; what it registers goes into `own`. */
+export function header(own: Removals): HTMLElement {
   const icon = document.querySelector<HTMLLinkElement>('link[rel="icon"]')?.href ?? '';
-  const connect = connectButton(actionButton('Connect', 'connect', CONNECT_TIP, 'ghost'));
+  const connect = connectButton(actionButton('Connect', 'connect', CONNECT_TIP, 'ghost', own), own);
   return el('header', { class: 'top' },
     el('div', { class: 'brand' },
       icon ? el('img', { class: 'logo', src: icon, alt: '', width: 28, height: 28 }) : null,
@@ -64,13 +67,13 @@ export function header(): HTMLElement {
       el('span', { class: 'chip' }, 'DM-32'),
       betaChip()),
     el('div', { class: 'menus' },
-      menu('File', FILE),
-      menu('Tools', TOOLS),
+      menu('File', FILE, own),
+      menu('Tools', TOOLS, own),
       el('button', { class: 'help-btn', type: 'button', title: 'How it works', 'aria-label': 'How it works', onclick: showGuide }, '?')),
     el('div', { class: 'spacer' }),
     el('div', { class: 'radio-bar' },
-      pill(),
+      pill(own),
       connect,
-      actionButton('Read', 'read', READ_TIP, 'ghost'),
-      actionButton('Write to radio', 'write', WRITE_TIP, 'primary')));
+      actionButton('Read', 'read', READ_TIP, 'ghost', own),
+      actionButton('Write to radio', 'write', WRITE_TIP, 'primary', own)));
 }

@@ -1,7 +1,7 @@
 // The keys that work anywhere in the window.
 import { closeDialog, dialogLocked, dialogOpen } from './dialog';
 import { closeMenus } from './menu';
-import { openFiles, saveProject } from './commands';
+import { openFiles, saveProject } from './file-commands';
 import { redo, undo } from './session';
 import { currentTab, pageOf } from './tabs';
 

@@ -2,6 +2,7 @@
 import { clock } from './format';
 import { download } from './download';
 import { el } from './el';
+import type { Removals } from './removals';
 
 const lines: string[] = [];
 const boxes = new Set<HTMLElement>();
@@ -37,17 +38,22 @@ export function saveLog(): void {
   download(LOG_FILE, lines.length ? logText() + '\n' : '', 'text/plain');
 }
 
-/** A box that shows the log and follows its end. */
-export function logBox(): HTMLElement {
+/** A box that shows the log and follows its end, until `own` removes it. */
+export function logBox(own: Removals): HTMLElement {
   const b = el('pre', { class: 'log', 'aria-label': 'Link log', tabIndex: 0 });
   boxes.add(b);
   b.textContent = logText();
   // A hidden box cannot scroll: follow the end again each time it comes into view.
   let seen = false;
-  new ResizeObserver(() => {
+  const watch = new ResizeObserver(() => {
     const now = b.clientHeight > 0;
     if (now && !seen) b.scrollTop = b.scrollHeight;
     seen = now;
-  }).observe(b);
+  });
+  watch.observe(b);
+  own.add(() => {
+    boxes.delete(b);
+    watch.disconnect();
+  });
   return b;
 }

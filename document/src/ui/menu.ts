@@ -1,5 +1,6 @@
 // Header menus: a button that opens a list of items below it.
 import { el, fill } from './el';
+import type { Removal, Removals } from './removals';
 
 /** A menu item; `enabled` and `key` are asked each time the menu opens. */
 export interface MenuItem {
@@ -19,8 +20,12 @@ const menus: { btn: HTMLButtonElement; list: HTMLElement }[] = [];
 const popupClosers = new Set<() => void>();
 
 /** Lets a pop-up (the problems list) close along with the menus. */
-export function onMenusClose(close: () => void): void {
-  popupClosers.add(close);
+export function onMenusClose(close: () => void): Removal {
+  const own = (): void => close();
+  popupClosers.add(own);
+  return () => {
+    popupClosers.delete(own);
+  };
 }
 
 /** Closes every menu and pop-up. The focus in a menu goes back to its button, not into nothing. */
@@ -38,14 +43,18 @@ export const menuOpen = (): boolean => menus.some((m) => !m.list.hidden);
 const items = (list: HTMLElement): HTMLButtonElement[] =>
   [...list.querySelectorAll<HTMLButtonElement>('.menu-item')].filter((b) => !b.disabled);
 
-/** A menu button with its list; both go into a wrapper for the header. */
-export function menu(label: string, entries: readonly MenuEntry[], tip?: string): HTMLElement {
+/** A menu button with its list; both go into a wrapper for the header. It stays among the menus until `own` removes it. */
+export function menu(label: string, entries: readonly MenuEntry[], own: Removals, tip?: string): HTMLElement {
   const btn = el('button', { class: 'menu-btn', type: 'button', title: tip, 'aria-haspopup': 'menu', 'aria-expanded': 'false' },
     label, el('span', { class: 'caret', 'aria-hidden': 'true' }));
   const list = el('div', { class: 'menu', role: 'menu' });
   list.hidden = true;
   const m = { btn, list };
   menus.push(m);
+  own.add(() => {
+    const at = menus.indexOf(m);
+    if (at >= 0) menus.splice(at, 1);
+  });
 
   const draw = (): void => {
     fill(list, entries.map((e) => {
@@ -98,10 +107,12 @@ export function menu(label: string, entries: readonly MenuEntry[], tip?: string)
 }
 
 /** A press outside every menu and pop-up closes them all. */
-export function closeMenusOnPressOutside(doc: Document): void {
-  doc.addEventListener('mousedown', (e) => {
+export function closeMenusOnPressOutside(doc: Document): Removal {
+  const press = (e: MouseEvent): void => {
     const t = e.target;
     if (t instanceof Element && t.closest('.menu-wrap, .popup')) return;
     closeMenus();
-  }, true);
+  };
+  doc.addEventListener('mousedown', press, true);
+  return () => doc.removeEventListener('mousedown', press, true);
 }

@@ -1,8 +1,8 @@
 // The radio link on the page: the browser's Web Serial, storage, cable channel and
 // window given to the link, the link's messages shown through the shell, and the
 // Connect commands provided to the header and the Radio check tab.
-import { CABLE_CHANNEL, type ChannelLike, type Screens, type SerialLike, type StoreLike, connectOther, connectToggle, realClock, startLink, theRadio } from '../link';
-import { provide } from './actions';
+import { type Screens, type StoreLike, connectOther, connectToggle, pageCableChannel, pageSerial, realClock, startLink, theRadio } from '../link';
+import { provide } from './command-registry';
 import { dialog, dialogLocked } from './dialog';
 import { el } from './el';
 import { log } from './log';
@@ -27,14 +27,6 @@ const store: StoreLike = {
   },
 };
 
-function cableChannel(): ChannelLike | undefined {
-  try {
-    return typeof BroadcastChannel === 'function' ? new BroadcastChannel(CABLE_CHANNEL) : undefined;
-  } catch {
-    return undefined;
-  }
-}
-
 const screens: Screens = {
   toast: (text, look) => {
     toast(text, look ?? '');
@@ -57,8 +49,7 @@ const screens: Screens = {
 
 /** Starts the radio link and provides the Connect commands. */
 export function useRadioLink(): void {
-  const serial = (navigator as Navigator & { serial?: SerialLike }).serial;
-  startLink({ serial, clock: realClock, store, channel: cableChannel(), window, log }, screens);
+  startLink({ serial: pageSerial(), clock: realClock, store, channel: pageCableChannel(), window, log }, screens);
   provide('connect', () => connectToggle());
   provide('connectOther', () => connectOther());
 }

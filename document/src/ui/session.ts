@@ -8,6 +8,8 @@ import { toast, type ToastAction } from './toast';
 let history = new History(newState());
 let found: readonly Problem[] = [];
 let index: ProblemIndex = indexProblems([]);
+/** The state the problems are of; the same state is not checked twice. */
+let checked: EditorState | null = null;
 
 /** Puts the history in place (at start). */
 export function useHistory(h: History): void {
@@ -29,9 +31,19 @@ export const problems = (): readonly Problem[] => found;
 /** The problems indexed for the tables, as of the last redraw. */
 export const problemIndex = (): ProblemIndex => index;
 
-/** Works the problems out again for the current state. */
+const sameList = (a: readonly Problem[], b: readonly Problem[]): boolean => a.length === b.length && a.every((p, i) => p === b[i]);
+
+/**
+ * Works the problems out for the current state. The list stays the same object
+ * when it holds the very same problems (the checks keep those of unchanged
+ * parts), so a page showing problems can skip them by identity.
+ */
 export function recheck(): void {
-  found = check(history.cur);
+  if (checked === history.cur) return;
+  checked = history.cur;
+  const next = check(history.cur);
+  if (sameList(next, found)) return;
+  found = next;
   index = indexProblems(found);
 }
 

@@ -3,10 +3,11 @@
 // the page closing.
 import { BACK_MESSAGE, History, createAutosave, type KeyValueStore } from '../state';
 import { drawAll, mountShell } from './shell';
-import { useHistory } from './session';
+import { recheck, useHistory } from './session';
 import { toneList, toneSuggestions } from './tones';
 import { drawPill } from './pill';
-import { pageOf, showTab } from './tabs';
+import { showTab } from './tabs';
+import type { PageMakers } from './page';
 import { toast } from './toast';
 import { log } from './log';
 import { startExports } from './exports';
@@ -20,8 +21,8 @@ const browserStorage: KeyValueStore = {
   setItem: (key, value) => window.localStorage.setItem(key, value),
 };
 
-/** Starts the editor in the document. */
-export function start(doc: Document): void {
+/** Starts the editor in the document, with the pages `pages` makes for the tabs. */
+export function start(doc: Document, pages: PageMakers): void {
   const root = doc.getElementById('app');
   if (!root) return;
   const autosave = createAutosave({
@@ -36,7 +37,8 @@ export function start(doc: Document): void {
   startExports();
   toneList.splice(0, toneList.length, ...toneSuggestions());
 
-  mountShell(doc, root);
+  recheck();
+  mountShell(doc, root, pages);
   useRadioLink();
   history.listen((st) => {
     drawAll();
@@ -45,7 +47,6 @@ export function start(doc: Document): void {
   drawPill();
   showTab('channels');
   drawAll();
-  pageOf('contacts')?.countLine?.();
 
   for (const m of restored.messages) toast(m, m === BACK_MESSAGE ? '' : 'bad');
   if (!('serial' in navigator)) log(NO_SERIAL);

@@ -1,6 +1,8 @@
 // The ten tabs: their names, titles and groups, the page each shows, and which one is showing.
-import type { Problem } from '../state';
+import type { EditorState } from '../core';
 import { el } from './el';
+import type { Page } from './page';
+import { cur } from './session';
 
 export type TabName =
   | 'channels' | 'tgnames' | 'lists' | 'contacts'
@@ -21,24 +23,9 @@ export const TABS: readonly { readonly name: TabName; readonly title: string; re
   { name: 'backup', title: 'Backup', group: 2 },
 ];
 
-/** What a tab shows. */
-export interface Page {
-  readonly el: HTMLElement;
-  /** Redraws from the current state: when the tab is shown, and after every change while it shows. */
-  draw(): void;
-  /** Redrawn after every change even while hidden (the Channels tab). */
-  readonly always?: boolean;
-  /** Ctrl+F: puts the focus in the page's search box; true when it did. */
-  search?(): boolean;
-  /** Puts the cursor on the place a problem names (the tab is already showing). */
-  jump?(p: Problem): void;
-  /** The Contacts count line. */
-  countLine?(): void;
-  /** The Channels tab: go to the first zone. */
-  firstZone?(): void;
-}
-
 const pages = new Map<TabName, Page>();
+/** The state each page drew last, so that it can skip what did not change. */
+const drawn = new Map<TabName, EditorState>();
 const buttons = new Map<TabName, HTMLButtonElement>();
 let showing: TabName = 'channels';
 let host: HTMLElement | null = null;
@@ -46,25 +33,54 @@ let host: HTMLElement | null = null;
 /** The page a tab shows. */
 export const pageOf = (name: TabName): Page | undefined => pages.get(name);
 
+/** Whether a tab shows its own editor, not the page that says it is still to come. */
+export function tabBuilt(name: TabName): boolean {
+  const page = pages.get(name);
+  return !!page && !page.soon;
+}
+
 /** The tab now showing. */
 export const currentTab = (): TabName => showing;
 
 /** Whether a tab is showing. */
 export const tabOn = (name: TabName): boolean => showing === name;
 
-/** Puts a page in for a tab, in place of the one it had. */
+/** Updates a page from the current state: from the state it drew last, or from nothing when `fresh`. */
+function updatePage(name: TabName, fresh: boolean): void {
+  const page = pages.get(name);
+  if (!page) return;
+  const st = cur();
+  const prev = fresh ? null : drawn.get(name) ?? null;
+  drawn.set(name, st);
+  page.update(st, prev);
+}
+
+/** Updates the page on view and those updated always, each from the state it drew last. */
+export function updatePages(): void {
+  for (const [name, page] of pages) if (page.always || name === showing) updatePage(name, false);
+}
+
+/**
+ * Puts a page in for a tab. The page it replaces is destroyed, so it lets go of
+ * what it registered and is never updated again.
+ */
 export function setPage(name: TabName, page: Page): void {
   const old = pages.get(name);
   pages.set(name, page);
+  drawn.delete(name);
   page.el.classList.add('page');
   page.el.dataset.tab = name;
   page.el.hidden = showing !== name;
   if (old?.el.isConnected) old.el.replaceWith(page.el);
   else host?.append(page.el);
-  if (showing === name) page.draw();
+  if (old && old !== page) {
+    old.el.remove();
+    old.destroy();
+  }
+  if (showing === name || page.always) updatePage(name, true);
 }
 
-/** Shows a tab: marks it, shows its page, hides the others, and redraws it. */
+/** Shows a tab: marks it, shows its page, hides the others, and draws it afresh. */
 export function showTab(name: TabName): void {
   showing = name;
   for (const [n, b] of buttons) {
@@ -75,7 +91,7 @@ export function showTab(name: TabName): void {
   }
   for (const [n, p] of pages) p.el.hidden = n !== name;
   buttons.get(name)?.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-  pages.get(name)?.draw();
+  updatePage(name, true);
 }
 
 /** The tab strip, with a gap between groups, and the box the pages go in. */

@@ -1,7 +1,12 @@
-// A test page: the whole editor, with the dialog services on the window so a
-// test can open what the radio jobs will open.
-import { start, dialog, progressDialog, finishDialog, closeDialog, toast, el, log, useAutoOffset, setPage } from '../../../document/src/ui';
+// A test page: the whole editor, with the dialog services and the page host on
+// the window so a test can open what the radio jobs will open and put pages in.
+import {
+  start, dialog, progressDialog, finishDialog, closeDialog, toast, el, log, useAutoOffset, setPage, showTab, loadTheDemo, runJob,
+} from '../../../document/src/ui';
 import { fail } from '../../../document/src/core';
+import { PAGES } from '../../../document/src/tabs';
 
-start(document);
-Object.assign(window, { ui: { dialog, progressDialog, finishDialog, closeDialog, toast, el, log, fail, useAutoOffset, setPage } });
+start(document, PAGES);
+Object.assign(window, {
+  ui: { dialog, progressDialog, finishDialog, closeDialog, toast, el, log, fail, useAutoOffset, setPage, showTab, loadTheDemo, runJob },
+});

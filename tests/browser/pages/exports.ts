@@ -2,6 +2,7 @@
 // so a test can export the zone or the Memories on view.
 import { start } from '../../../document/src/ui';
 import { useOnShow } from '../../../document/src/ui/exports';
+import { PAGES } from '../../../document/src/tabs';
 
-start(document);
+start(document, PAGES);
 Object.assign(window, { ui: { useOnShow } });

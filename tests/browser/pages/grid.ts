@@ -2,6 +2,7 @@
 // tick-box and read-only columns. Each change is applied to a fresh copy of the
 // row, as the editor's own tables do, and recorded for the test to read.
 import { Grid, tickBox, type Column, type EditValue, type GridOwner } from '../../../document/src/grid';
+import { fail } from '../../../document/src/core';
 
 interface Row {
   readonly n: number;
@@ -71,12 +72,13 @@ const owner: GridOwner<Row> = {
         case 'name': return { ...r, name: String(value) };
         case 'rx': {
           const mhz = Number(value);
-          if (!Number.isFinite(mhz) || mhz <= 0) throw new Error('Type a frequency in MHz.');
+          if (!Number.isFinite(mhz) || mhz <= 0) fail('Type a frequency in MHz.');
           return { ...r, rx: Math.round(mhz * 1e6) };
         }
         case 'wide': return { ...r, wide: value === 'w' };
         case 'skip': return { ...r, skip: value === true };
-        case 'tone': return { ...r, tone: String(value) };
+        // A fault of the owner's own, as a bug would be: not a refusal.
+        case 'tone': if (value === 'BUG') throw new TypeError('tones is undefined'); return { ...r, tone: String(value) };
         default: return r;
       }
     };

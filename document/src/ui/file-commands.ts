@@ -1,20 +1,17 @@
 // The File menu's own commands: the project file, opening files, and the two ready-made states.
-import { loadDemo, startEmpty, toProject } from '../state';
+import { PROJECT_SAVED_MESSAGE, loadDemo, projectFile, startEmpty } from '../state';
 import { download } from './download';
-import { stamp } from './format';
 import { toast } from './toast';
-import { has, run } from './actions';
+import { has, run } from './command-registry';
 import { notYet } from './not-yet';
 import { cur, hist, undoAction } from './session';
-import { pageOf, showTab } from './tabs';
+import { showTab } from './tabs';
 
-export const SAVED = 'Project saved (zones, channels, lists, Memories, identity, your contacts).';
-
-/** Saves the project file: JSON indented by one space, named with today's date. */
+/** Saves the project file, its name and its contents dated by one reading of the clock. */
 export function saveProject(): void {
-  const text = JSON.stringify(toProject(cur()), null, 1);
-  download(`quelta-dm32-channels-${stamp()}.json`, text, 'application/json');
-  toast(SAVED, 'ok');
+  const file = projectFile(cur());
+  download(file.name, file.text, 'application/json');
+  toast(PROJECT_SAVED_MESSAGE, 'ok');
 }
 
 /** What opening files does, as a phrase for tool tips. */
@@ -44,7 +41,7 @@ export function importFiles(files: readonly File[]): void {
 }
 
 function firstZone(): void {
-  pageOf('channels')?.firstZone?.();
+  run('firstZone');
   showTab('channels');
 }
 

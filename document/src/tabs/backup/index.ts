@@ -1,0 +1,1 @@
+export { backupPage } from './page';

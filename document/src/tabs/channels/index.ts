@@ -1,0 +1,1 @@
+export { channelsPage } from './page';

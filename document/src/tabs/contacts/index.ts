@@ -1,0 +1,1 @@
+export { contactsPage } from './page';

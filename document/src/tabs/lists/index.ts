@@ -1,0 +1,1 @@
+export { listsPage } from './page';

@@ -1,0 +1,1 @@
+export { radioPage } from './page';

@@ -1,0 +1,1 @@
+export { repeatersPage } from './page';

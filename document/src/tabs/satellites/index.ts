@@ -1,0 +1,1 @@
+export { satellitesPage } from './page';

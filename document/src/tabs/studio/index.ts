@@ -1,0 +1,1 @@
+export { studioPage } from './page';

@@ -1,0 +1,1 @@
+export { tgnamesPage } from './page';

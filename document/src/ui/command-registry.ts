@@ -1,0 +1,70 @@
+// The command registry: what the header, the menus and the keys start, provided
+// by the screens that do the work (the radio link, the jobs, the import preview,
+// the exports). Until a command is provided, whatever starts it stays disabled.
+import type { Removal } from './removals';
+
+/** Every command a screen may provide, with the arguments it is run with. */
+export interface Commands {
+  /** Files picked or dropped on the window: to the import preview. */
+  importFiles(files: readonly File[]): void;
+  /** Connects to the radio, or disconnects while one is connected. */
+  connect(): void;
+  /** Disconnects and picks the port again from the browser's list. */
+  connectOther(): void;
+  /** Opens the read dialog. */
+  read(): Promise<void>;
+  /** Opens the write dialog for everything. */
+  write(): Promise<void>;
+  exportAll(): void;
+  exportZone(): void;
+  exportChirpZone(): void;
+  exportChirpAll(): void;
+  exportImage(): void;
+  exportContacts(): void;
+  packs(): void;
+  duplicates(): void;
+  print(): void;
+  /** The Channels tab: shows the first zone (after the demo or an empty start). */
+  firstZone(): void;
+}
+
+export type CommandName = keyof Commands;
+/** The older name of a command's name. */
+export type ActionName = CommandName;
+
+type Fn = (...args: never[]) => unknown;
+const table = new Map<CommandName, Fn>();
+const listeners = new Set<() => void>();
+
+const changed = (): void => {
+  for (const fn of [...listeners]) fn();
+};
+
+/** Provides a command (a screen does this when it starts); the removal takes it back. */
+export function provide<K extends CommandName>(name: K, fn: Commands[K]): Removal {
+  table.set(name, fn);
+  changed();
+  return () => {
+    if (table.get(name) !== fn) return;
+    table.delete(name);
+    changed();
+  };
+}
+
+/** Whether a command is there to run. */
+export const has = (name: CommandName): boolean => table.has(name);
+
+/** Runs a command with its arguments; nothing happens (undefined) while it is not provided. */
+export function run<K extends CommandName>(name: K, ...args: Parameters<Commands[K]>): ReturnType<Commands[K]> | undefined {
+  const fn = table.get(name) as ((...a: Parameters<Commands[K]>) => ReturnType<Commands[K]>) | undefined;
+  return fn?.(...args);
+}
+
+/** Calls `fn` whenever a command is provided or taken back, so buttons can enable themselves. */
+export function onProvide(fn: () => void): Removal {
+  const own = (): void => fn();
+  listeners.add(own);
+  return () => {
+    listeners.delete(own);
+  };
+}

@@ -152,7 +152,7 @@ function count(s: string, ch: string): number {
 }
 
 /** Characters split between two looks at the clock: some tens of milliseconds of work. */
-export const CSV_PART = 1 << 18;
+export const CSV_PART = 1 << 17;
 
 /**
  * Reads CSV text: finds the header line among the first 12, picks the separator from it, splits.

@@ -86,8 +86,9 @@ const TEXT_NAME = /\.(?:csv|tsv|txt|json|xlsx|xlsm)$/i;
 const TYPE_COLUMNS = ['type', 'kind', 'system type', 'protocol'];
 const SAMPLE_ROWS = 60;
 const RADIOID_LISTED = 50;
-/** Rows read between two looks at the clock. */
-const ROW_PART = 4000;
+/** Rows read between two yields, once the readers' code is warm; the first parts are smaller, as cold code is slower. */
+const ROW_PART = 2000;
+const FIRST_PART = 100;
 
 const counted = (n: number, word: string, words = word + 's'): string => `${n.toLocaleString()} ${n === 1 ? word : words}`;
 
@@ -142,8 +143,8 @@ function* inParts(rows: readonly CsvRecord[], weight: number, work: Work, read: 
     work.add(weight);
     return;
   }
-  for (let at = 0; at < rows.length; at += ROW_PART) {
-    const part = rows.slice(at, at + ROW_PART);
+  for (let at = 0, size = FIRST_PART; at < rows.length; at += size, size = Math.min(ROW_PART, size * 2)) {
+    const part = rows.slice(at, at + size);
     read(part);
     yield work.add((weight * part.length) / rows.length);
   }
@@ -184,6 +185,7 @@ export function* previewSteps(inputs: readonly ImportInput[], opt: PreviewOption
       continue;
     }
     const text = decodeText(bytes);
+    yield work.add(0);
     if (looksLikeJson(text)) {
       try {
         const v: unknown = JSON.parse(text);
@@ -208,7 +210,7 @@ export function* previewSteps(inputs: readonly ImportInput[], opt: PreviewOption
       yield work.add(now - read);
       read = now;
     }
-    work.add(bytes.length - read);
+    yield work.add(bytes.length - read);
     const table = noHeader(r.value.header) ? headerless(r.value) : r.value;
     tables[tables.length - 1] = table;
     e.csv = true;

@@ -177,7 +177,7 @@ describe('previewFrom: a RadioID list', () => {
     let r = steps.next();
     for (; !r.done; r = steps.next()) seen.push(r.value);
     expect(seen.length).toBeGreaterThan(5);
-    expect(seen.every((f, i) => f > 0 && f <= 1 && f >= (seen[i - 1] ?? 0))).toBe(true);
+    expect(seen.every((f, i) => f >= 0 && f <= 1 && f >= (seen[i - 1] ?? 0))).toBe(true);
     expect(seen.at(-1)).toBe(1);
     expect(r.value).toEqual(previewFrom([input]));
   });

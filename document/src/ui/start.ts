@@ -10,6 +10,7 @@ import { pageOf, showTab } from './tabs';
 import { toast } from './toast';
 import { log } from './log';
 import { startExports } from './exports';
+import { startImports } from './import-dialog';
 
 export const NO_SERIAL = 'This browser has no Web Serial: reading and writing the radio need Chrome or Edge on a computer. Everything else works.';
 
@@ -33,6 +34,7 @@ export function start(doc: Document): void {
   const history = new History(restored.state);
   useHistory(history);
   startExports();
+  startImports();
   toneList.splice(0, toneList.length, ...toneSuggestions());
 
   mountShell(doc, root);

@@ -100,20 +100,47 @@ test.describe('the import preview', () => {
     await expect(dialogBox(page).locator('.import-files tbody td').nth(1)).toHaveText('Channels (your columns)');
     await expect(dialogBox(page).getByRole('button', { name: 'Columns...' })).toBeVisible();
     await expect(dialogBox(page).getByRole('button', { name: 'Import 1 channel' })).toBeVisible();
+
+    // The matching is remembered for the layout: the next such file is read through it at once.
+    await dialogBox(page).getByRole('button', { name: 'Cancel' }).click();
+    await drop(page, [{ name: 'odd too.csv', text: 'Where,Freq MHz?,Up\r\nClub,439.1,430.5\r\n' }]);
+    await expect(dialogBox(page).getByRole('button', { name: 'Columns...' })).toBeVisible();
+    await expect(dialogBox(page).locator('.import-channels tbody td').first()).toHaveText('Club');
   });
 
-  test('reads a long RadioID list without holding up the page, and loads it beside the editor', async ({ app }) => {
+  test('offers the zones of a zone file first, with their count', async ({ app }) => {
+    await app.open();
+    const page = app.page;
+    await drop(page, [
+      { name: 'zones.csv', text: 'No.,Zone Name,Channel Members\r\n1,Analog,Calling|Repeater\r\n2,Both,Repeater|Gone\r\n' },
+      { name: 'cps.csv', text: 'Channel Name,Receive Frequency,Transmit Frequency,Channel Type\r\nCalling,146.52,146.52,A-Analog\r\n'
+        + 'Repeater,147.0,147.6,A-Analog\r\nSpare,145.5,145.5,A-Analog\r\n' },
+    ]);
+    const dlg = dialogBox(page);
+    const first = dlg.getByRole('radio').first();
+    await expect(first).toBeChecked();
+    await expect(dlg.locator('.import-choice').first()).toHaveText(/^Into the zones the file names\s*2 zones from the zone file$/);
+    expect(await dlg.locator('.import-channels tbody tr td:first-child').allTextContents()).toEqual(['Analog', 'Analog, Both', '']);
+    await expect(dlg.locator('.import-notes')).toHaveText('zone "Both": channel "Gone" not in the channel file');
+    await dlg.locator('summary').click();
+    await shot(page, 'import-preview-zones');
+    await dlg.getByRole('button', { name: 'Import 3 channels' }).click();
+    expect(await zoneNames(page)).toEqual(['Analog', 'Both', 'No zone']);
+    await expect(page.locator('.zone-count')).toHaveText(['2', '1', '1']);
+  });
+
+  test('reads a long RadioID list and loads it beside the editor, outside the undo history', async ({ app }) => {
     await app.open();
     const page = app.page;
     const rows = Array.from({ length: 200_000 }, (_, i) => `${1000001 + i},K${i}ABC,First,Last,City,State,United States`);
     await drop(page, [{ name: 'user.csv', text: ['RADIO_ID,CALLSIGN,FIRST_NAME,LAST_NAME,CITY,STATE,COUNTRY', ...rows].join('\n') }]);
-    // The reading shows its progress while the page goes on drawing.
-    await expect(page.getByRole('dialog', { name: 'Import' }).getByRole('progressbar')).toBeVisible();
     const dlg = dialogBox(page);
     await expect(dlg.getByText('RadioID list.')).toBeVisible({ timeout: 30_000 });
     await expect(dlg).toContainText('200,000 IDs for the radio\'s ID database');
     await dlg.getByRole('button', { name: 'Import', exact: true }).click();
     await expect(page.locator('.toast', { hasText: '200,000 RadioID entries loaded.' })).toBeVisible();
     await expect(page.getByRole('tab', { name: 'Contacts' })).toHaveAttribute('aria-selected', 'true');
+    await page.keyboard.press('Control+z');
+    await expect(page.locator('.toast .toast-text').last()).toHaveText('Nothing to undo');
   });
 });

@@ -211,12 +211,19 @@ function fileDetails(p: Preview): HTMLElement[] {
 
 /** The first 300 channels as they will be, the defaults of a new channel filled in. */
 function channelsTable(p: Preview): Child[] {
-  const zoneOf = new Map<number, string>();
-  for (const z of p.fileZones) for (const m of z.members) if (!zoneOf.has(m)) zoneOf.set(m, z.name);
+  // A channel of a zone file stands in every zone that names it.
+  const zoneOf = new Map<number, string[]>();
+  for (const z of p.fileZones) {
+    for (const m of new Set(z.members)) {
+      const names = zoneOf.get(m);
+      if (names) names.push(z.name || 'Imported');
+      else zoneOf.set(m, [z.name || 'Imported']);
+    }
+  }
   const rows = p.channels.slice(0, SHOWN_ROWS).map((c, i) => {
     const r = newRec({ ...c.rec, id: 'preview' });
     return el('tr',
-      p.hasZones ? td(p.fileZones.length ? (zoneOf.get(i) ?? '') : c.zone) : null,
+      p.hasZones ? td(p.fileZones.length ? (zoneOf.get(i) ?? []).join(', ') : c.zone) : null,
       td(r.name), td(fmtFreq(r.rx), true), td(r.tx ? fmtFreq(r.tx) : 'RX only', true),
       td(modeLabel(r.mode) + (isAnalog(r.mode) && !r.wide ? ' N' : '')), td(tonesText(r)), td(dmrText(r)), td(c.notes.join('; ')));
   });

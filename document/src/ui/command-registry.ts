@@ -1,12 +1,13 @@
 // The command registry: what the header, the menus and the keys start, provided
 // by the screens that do the work (the radio link, the jobs, the import preview,
 // the exports). Until a command is provided, whatever starts it stays disabled.
+import type { PreviewOptions } from '../state';
 import type { Removal } from './removals';
 
 /** Every command a screen may provide, with the arguments it is run with. */
 export interface Commands {
   /** Files picked or dropped on the window: to the import preview. */
-  importFiles(files: readonly File[]): void;
+  importFiles(files: readonly File[], options?: PreviewOptions): void;
   /** Connects to the radio, or disconnects while one is connected. */
   connect(): void;
   /** Disconnects and picks the port again from the browser's list. */

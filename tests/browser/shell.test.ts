@@ -209,13 +209,12 @@ test.describe('the header', () => {
     expect(list && under && list.y >= under.y + under.height && Math.abs(list.x - under.x) < 1).toBe(true);
     // The arrows move item by item, passing over rules, and wrap round.
     await page.keyboard.press('ArrowDown');
+    await expect(page.getByRole('menuitem', { name: 'Save project' })).toBeFocused();
+    await page.keyboard.press('ArrowDown');
     await expect(page.getByRole('menuitem', { name: 'Connect to another port' })).toBeFocused();
     await page.keyboard.press('ArrowDown');
-    await page.keyboard.press('ArrowDown');
     await expect(page.getByRole('menuitem', { name: 'Auto offset for repeater frequencies' })).toBeFocused();
-    await page.keyboard.press('ArrowUp');
-    await page.keyboard.press('ArrowUp');
-    await page.keyboard.press('ArrowUp');
+    for (let i = 0; i < 4; i++) await page.keyboard.press('ArrowUp');
     await expect(page.getByRole('menuitem', { name: 'Start empty' })).toBeFocused();
     await page.keyboard.press('ArrowDown');
     await expect(page.getByRole('menuitem', { name: 'Open project or files' })).toBeFocused();

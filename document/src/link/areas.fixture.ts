@@ -71,3 +71,8 @@ export function firstDiff(a: Uint8Array, b: Uint8Array): number {
   for (let i = 0; i < n; i++) if (a[i] !== b[i]) return i;
   return a.length === b.length ? -1 : n;
 }
+
+/** Turns over the bits `mask` of byte `at`. */
+export function flip(b: Uint8Array, at: number, mask = 0xff): void {
+  b[at] = (b[at] ?? 0) ^ mask;
+}

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { crc32 } from '../ease';
 import { type Rig, rig } from '../../../tests/support/radio/rig';
-import { channelImage, firstDiff, noise } from './areas.fixture';
+import { channelImage, firstDiff, flip, noise } from './areas.fixture';
 
 const SIZE = 196608;
 const sectorOf = (b: Uint8Array, s: number): Uint8Array => b.subarray(s * 4096, (s + 1) * 4096);
@@ -122,8 +122,8 @@ describe('checking the channel area', () => {
     expect(await r.run(r.radio.crcs())).toEqual(Array.from({ length: 48 }, (_, s) => crc32(img, s * 4096, 4096)));
     expect(await r.run(r.radio.verifyCrcs(img))).toEqual([]);
     expect(r.lines.at(-1)).toBe('verify (checksums): all 48 sectors match');
-    r.sim.area('channels')[9 * 4096 + 17] ^= 1;
-    r.sim.area('channels')[2 * 4096] ^= 1;
+    flip(r.sim.area('channels'), 9 * 4096 + 17, 1);
+    flip(r.sim.area('channels'), 2 * 4096, 1);
     expect(await r.run(r.radio.verifyCrcs(img))).toEqual([2, 9]);
     expect(r.lines.at(-1)).toBe('verify (checksums): sectors 2, 9 differ');
     expect(r.sim.letters()).toBe('hhh');
@@ -149,7 +149,7 @@ describe('checking the channel area', () => {
     const r = await connected('1.1');
     const img = noise(SIZE, 4);
     r.sim.put('channels', 0, img);
-    r.sim.area('channels')[5 * 4096 + 4095] ^= 0x80;
+    flip(r.sim.area('channels'), 5 * 4096 + 4095, 0x80);
     const seen: number[] = [];
     expect(await r.run(r.radio.verifySectors(img, [5, 0, 5], (f) => seen.push(f)))).toEqual([5]);
     expect(seen).toEqual([1 / 3, 2 / 3, 1]);

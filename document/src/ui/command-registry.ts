@@ -4,6 +4,21 @@
 import type { PreviewOptions } from '../state';
 import type { Removal } from './removals';
 
+/** The parts a tab asks the read dialog to start with. */
+export interface ReadPre {
+  readonly set?: boolean;
+}
+
+/** The parts a tab asks the write dialog to tick: zones and channels, settings, the ID database, repeaters, satellites, the picture. */
+export interface WritePre {
+  readonly ch?: boolean;
+  readonly set?: boolean;
+  readonly ids?: boolean;
+  readonly rpt?: boolean;
+  readonly sat?: boolean;
+  readonly boot?: boolean;
+}
+
 /** Every command a screen may provide, with the arguments it is run with. */
 export interface Commands {
   /** Files picked or dropped on the window: to the import preview. */
@@ -12,10 +27,10 @@ export interface Commands {
   connect(): void;
   /** Disconnects and picks the port again from the browser's list. */
   connectOther(): void;
-  /** Opens the read dialog. */
-  read(): Promise<void>;
-  /** Opens the write dialog for everything. */
-  write(): Promise<void>;
+  /** Opens the read dialog; `pre.set` starts it with only the settings ticked (the Settings tab's Read). */
+  read(pre?: ReadPre): Promise<void>;
+  /** Opens the write dialog: with `pre`, only the parts it names are ticked (a tab's own Write button). */
+  write(pre?: WritePre): Promise<void>;
   exportAll(): void;
   exportZone(): void;
   exportChirpZone(): void;

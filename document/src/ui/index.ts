@@ -33,3 +33,6 @@ export { useAutoOffset } from './auto-offset';
 export { showGuide } from './guide';
 export { columnsDialog } from './column-dialog';
 export type { MatchFile, MatchRead, MatchOptions } from './column-dialog';
+export { radioBlock, setRadioBlock, onRadioBlock } from './radio-values';
+export { rowView, rowTip, pickRow } from './setting-row';
+export type { RowView } from './setting-row';

@@ -36,3 +36,5 @@ export type { MatchFile, MatchRead, MatchOptions } from './column-dialog';
 export { radioBlock, setRadioBlock, onRadioBlock } from './radio-values';
 export { rowView, rowTip, pickRow } from './setting-row';
 export type { RowView } from './setting-row';
+export { keepBefore } from './keep-before';
+export type { KeepKind } from './keep-before';

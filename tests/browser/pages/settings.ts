@@ -3,6 +3,31 @@
 import { start, setRadioBlock, showTab, cur, provide } from '../../../document/src/ui';
 import { LEAVE, applySettings, setRowValue, setTable } from '../../../document/src/settings';
 import { PAGES } from '../../../document/src/tabs';
+import { backupStore } from '../../../document/src/backups';
+
+/** Puts a `w` x `h` picture of one colour (alpha included) in the Studio tab's file box, as if chosen. */
+async function choosePicture(w: number, h: number, rgba: string, name: string): Promise<void> {
+  const c = document.createElement('canvas');
+  c.width = w;
+  c.height = h;
+  const g = c.getContext('2d')!;
+  g.fillStyle = rgba;
+  g.fillRect(0, 0, w, h);
+  const blob = await new Promise<Blob>((ok) => c.toBlob((b) => ok(b!), 'image/png'));
+  const dt = new DataTransfer();
+  dt.items.add(new File([blob], name, { type: 'image/png' }));
+  const input = document.querySelector<HTMLInputElement>('input[type="file"][aria-label="Picture file"]')!;
+  input.files = dt.files;
+  input.dispatchEvent(new Event('change'));
+}
+
+/** The preview's pixel at (x, y) as [r, g, b]. */
+function previewAt(x: number, y: number): number[] {
+  const c = document.querySelector<HTMLCanvasElement>('canvas.boot-preview')!;
+  return [...c.getContext('2d')!.getImageData(x, y, 1, 1).data.slice(0, 3)];
+}
+
+const kept = async (): Promise<unknown[]> => (await backupStore.list()).map((b) => ({ what: b.what, label: b.label, boot: b.parts.boot?.length }));
 
 start(document, PAGES);
 
@@ -28,7 +53,7 @@ function writtenLabels(): Record<string, string> {
 const asked: unknown[] = [];
 Object.assign(window, {
   t: {
-    radioWith, showTab, asked, writtenLabels,
+    radioWith, showTab, asked, writtenLabels, choosePicture, previewAt, kept,
     state: () => cur(),
     fakeWrite: () => provide('write', async (pre) => { asked.push(pre); }),
   },

@@ -67,6 +67,6 @@ export type { Autosave, AutosaveOptions, KeyValueStore, Restored } from './autos
 // The Settings and Studio tabs' edits: rows, other values, identity, version.
 export {
   FALLBACK_VER, SET_VERSIONS, rowsTable, blockFor, rowNow, rowGroups, settingsChanges, setRow, extrasFor, setExtraText,
-  IDENT_FORM, DMR_ID_HINT, P25_OFF_HINT, cleanCall, identValue, identText, setIdent, carryEdits, chooseVersion, discardSettings,
+  IDENT_FORM, DMR_ID_HINT, P25_OFF_HINT, cleanCall, identValue, identText, setIdent, carryEdits, chooseVersion, discardSettings, rowEditsFor,
 } from './settings-edits';
 export type { RadioBlock, Edit, IdentKey, IdentFieldView } from './settings-edits';

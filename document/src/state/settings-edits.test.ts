@@ -3,7 +3,7 @@ import { type EditorState, newState, with_ } from '../core';
 import { SETDATA, applySettings, setRowValue, setTable, type SetTable } from '../settings';
 import {
   type Edit, type RadioBlock, SET_VERSIONS, carryEdits, chooseVersion, discardSettings, rowGroups, rowNow, setExtraText, setIdent, setRow,
-  settingsChanges,
+  settingsChanges, rowEditsFor,
 } from './settings-edits';
 
 const table = (v: string): SetTable => setTable(v) as SetTable;
@@ -139,6 +139,16 @@ describe('choosing a version', () => {
     const { edits } = carryEdits({ [key]: v }, from, to);
     expect(edits[key]).toBe(want);
     if (want !== undefined) expect(row(to, key).values[want]).toBe(key === 'SET_TRIM' ? row(to, key).values[want] : row(from, key).values[v]);
+  });
+
+  it.each([
+    ['1.6', '1.6', { SET_SCANALL: 1 }, { edits: { SET_SCANALL: 1 } }],
+    ['1.3', '1.6', { SET_TRIM: 1, SET_SCANALL: 1 }, { edits: { SET_TRIM: 60, SET_SCANALL: 1 } }],
+    ['1.6', '1.2', { SET_SCANALL: 1, SET_BRIGHT: 2 }, {
+      error: "1 settings change made for Quelta 1.6 can't be written to this radio, which runs Quelta 1.2: pick Quelta 1.2 in the Settings tab.",
+    }],
+  ] as const)('edits made for %s are written to a %s radio by their labels', (mine, theirs, edits, want) => {
+    expect(rowEditsFor(with_(at(mine), { setEdits: edits }), theirs)).toEqual(want);
   });
 
   it('lists every version with a table, newest first', () => {

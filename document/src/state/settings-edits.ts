@@ -206,3 +206,17 @@ export function chooseVersion(st: EditorState, ver: string): { next: EditorState
 /** Every row and other-value edit gone. */
 export const discardSettings = (st: EditorState): EditorState =>
   settingsChanges(st) === 0 ? st : with_(st, { setEdits: {}, setExtra: {} });
+
+/**
+ * The row edits to write to a radio whose rows table is `radioVer`: as they are
+ * when the editor shows that version, else carried over by their values' labels;
+ * refused, naming both versions, when some have no counterpart there.
+ */
+export function rowEditsFor(st: EditorState, radioVer: string): { readonly edits: Readonly<Record<string, number>> } | { readonly error: string } {
+  const mine = rowsTable(st.setVer).label;
+  if (mine === radioVer) return { edits: st.setEdits };
+  const r = carryEdits(st.setEdits, mine, radioVer);
+  if (r.dropped === 0) return { edits: r.edits };
+  const n = r.dropped === 1 ? '1 settings change' : r.dropped + ' settings changes';
+  return { error: n + ' made for Quelta ' + mine + " can't be written to this radio, which runs Quelta " + radioVer + ': pick Quelta ' + radioVer + ' in the Settings tab.' };
+}

@@ -102,7 +102,7 @@ test.describe('the focus comes back', () => {
     const tools = page.getByRole('button', { name: 'Tools', exact: true });
     await tools.focus();
     await page.keyboard.press('Enter');
-    await expect(page.getByRole('menuitem', { name: 'How it works' })).toBeFocused();
+    await expect(page.getByRole('menuitem', { name: 'Channel packs (NOAA, marine, air, calling)...' })).toBeFocused();
     await page.keyboard.press('Enter');
     await expect(box(page)).toBeVisible();
     await page.keyboard.press('Escape');
@@ -133,7 +133,7 @@ test.describe('keys in menus and dialogs', () => {
     await expect(page.getByRole('menuitem')).toHaveCount(0);
     await expect(tools).toBeFocused();
     await page.keyboard.press('Enter');
-    await expect(page.getByRole('menuitem', { name: 'How it works' })).toBeFocused();
+    await expect(page.getByRole('menuitem', { name: 'Channel packs (NOAA, marine, air, calling)...' })).toBeFocused();
     await page.keyboard.press('Shift+Tab');
     await expect(page.getByRole('menuitem')).toHaveCount(0);
     await expect(file).toBeFocused();
@@ -188,8 +188,7 @@ test.describe('what is not built in yet', () => {
       await page.keyboard.press('Escape');
     }
     expect(greyed.map(([label]) => label)).toEqual([
-      'Open project or files', 'Import CSV or Excel (CHIRP, CPS, any spreadsheet)',
-      'Channel packs (NOAA, marine, air, calling)...', 'Find duplicates...', 'Print or save as PDF...']);
+      'Open project or files', 'Import CSV or Excel (CHIRP, CPS, any spreadsheet)']);
     for (const [label, tip] of greyed) expect(tip, label).toMatch(NOT_YET);
 
     // The buttons of every tab (Undo and Redo are greyed out for want of steps, not of code).

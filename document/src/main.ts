@@ -1,7 +1,8 @@
-// The document's entry point: the shell, given the tabs' pages, and the dialogs' commands.
+// The document's entry point: the shell, given the tabs' pages, and the job and tool screens switched on.
 import { start } from './ui';
+import { startImports, startTools } from './dialogs';
 import { PAGES } from './tabs';
-import { startTools } from './dialogs';
 
 start(document, PAGES);
+startImports();
 startTools();

@@ -1,4 +1,5 @@
-// The screens of the jobs and the menus.
+// The screens of the jobs that stand above the tabs: each switches itself on through the command registry.
+export { startImports, loadedRadioId, useImportZone } from './import-dialog';
 
 // Tools: channel packs, duplicates, and the printed zone sheet.
 export { startTools } from './tool-commands';

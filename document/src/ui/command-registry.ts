@@ -42,6 +42,8 @@ export interface Commands {
   print(): void;
   /** The Channels tab: shows the first zone (after the demo or an empty start). */
   firstZone(): void;
+  /** The Channels tab: shows the zone of this index (after channel packs went into it). */
+  showZone(zone: number): void;
 }
 
 export type CommandName = keyof Commands;

@@ -46,6 +46,8 @@ export interface Commands {
   restoreBackup(id: number): Promise<void>;
   /** The kept backups changed (a removal kept what the radio had): the Backup tab redraws its list. */
   backupsChanged(): void;
+  /** The Channels tab: shows the zone of this index (after channel packs went into it). */
+  showZone(zone: number): void;
 }
 
 export type CommandName = keyof Commands;

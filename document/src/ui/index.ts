@@ -38,3 +38,5 @@ export { rowView, rowTip, pickRow } from './setting-row';
 export type { RowView } from './setting-row';
 export { keepBefore } from './keep-before';
 export type { KeepKind } from './keep-before';
+export { useOnShow, zoneOnShow } from './exports';
+export type { OnShow } from './exports';

@@ -116,4 +116,27 @@ test.describe('the Studio tab', () => {
     expect(head).toEqual([0xff, 0xff, 0xff, 0xff]);
     await expect(page.locator('header .pill-text')).toHaveText('Quelta DM-32 v1.6');
   });
+
+  test('a removal the radio fails is told and logged, and the radio is free again', async ({ app }) => {
+    const page = app.page;
+    await page.evaluate(() => (window as unknown as W).fakeRadio.sim.inject({ kind: 'refuse', on: 'E', times: 9 }));
+    await page.getByRole('button', { name: 'Remove from the radio' }).click();
+    await page.getByRole('dialog').getByRole('button', { name: 'Remove it' }).click();
+    await expect(page.locator('.toast.bad .toast-text', { hasText: /^Not removed: / })).toBeVisible({ timeout: 30_000 });
+    await expect(page.locator('header .pill-text')).toHaveText('Quelta DM-32 v1.6');
+    // Nothing of the radio's was kept (it had no picture), and the failure is in the log.
+    expect(await page.evaluate(() => (window as unknown as W).t.kept())).toEqual([]);
+    await page.getByRole('tab', { name: 'Radio check' }).click();
+    await expect(page.locator('.log')).toContainText('remove picture: ');
+  });
+
+  test('the Settings tab says when the radio on the cable runs another version', async ({ app }) => {
+    const page = app.page;
+    await page.locator('header').getByRole('button', { name: 'Connect', exact: true }).click();
+    await expect(page.locator('header .pill-text')).toHaveText('Quelta DM-32 v1.6');
+    await page.getByRole('tab', { name: 'Settings' }).click();
+    await expect(page.locator('.set-info')).toHaveText('Not read from a radio: the defaults are shown; the radio runs 1.6: pick it above');
+    await page.getByLabel('Firmware version').selectOption('1.6');
+    await expect(page.locator('.set-info')).toHaveText('Not read from a radio: the defaults are shown');
+  });
 });

@@ -120,4 +120,12 @@ test.describe('the Settings tab', () => {
     await mdc.press('Tab');
     await expect(page.locator('[data-extra-row="mdc"]')).not.toHaveClass(/changed/);
   });
+
+  test('while P25 is not yet in effect its boxes are disabled and say why', async ({ app }) => {
+    const page = app.page;
+    await page.evaluate(() => (window as unknown as W & { t: { p25Off(): void } }).t.p25Off());
+    for (const label of ['P25 NAC', 'P25 talk group']) await expect(page.getByLabel(label)).toBeDisabled();
+    await expect(page.getByText('Save a setting on the radio once (any Settings row), then P25 takes these')).toHaveCount(2);
+    await expect(page.getByLabel('NXDN RAN')).toBeEnabled();
+  });
 });

@@ -139,4 +139,11 @@ test.describe('the Studio tab', () => {
     await page.getByLabel('Firmware version').selectOption('1.6');
     await expect(page.locator('.set-info')).toHaveText('Not read from a radio: the defaults are shown');
   });
+
+  test('a file the browser cannot decode is said and changes nothing', async ({ app }) => {
+    const page = app.page;
+    await page.evaluate(() => (window as unknown as W & { t: { chooseText(t: string, n: string): void } }).t.chooseText('not a picture', 'notes.png'));
+    await expect(page.locator('.toast.bad', { hasText: "This browser can't open notes.png as a picture." })).toBeVisible();
+    await expect(page.locator('.boot-info')).toHaveText('No picture in the editor.');
+  });
 });

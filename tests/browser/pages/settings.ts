@@ -1,6 +1,6 @@
 // A test page: the whole editor, with what the Settings and Studio tests need on
 // the window: the radio's block as a read would leave it, and the editor state.
-import { start, setRadioBlock, showTab, cur, provide } from '../../../document/src/ui';
+import { start, setRadioBlock, showTab, cur, commit, provide } from '../../../document/src/ui';
 import { LEAVE, applySettings, setRowValue, setTable } from '../../../document/src/settings';
 import { PAGES } from '../../../document/src/tabs';
 import { backupStore } from '../../../document/src/backups';
@@ -26,6 +26,21 @@ function previewAt(x: number, y: number): number[] {
   const c = document.querySelector<HTMLCanvasElement>('canvas.boot-preview')!;
   return [...c.getContext('2d')!.getImageData(x, y, 1, 1).data.slice(0, 3)];
 }
+
+/** Puts a file of `text` in the Studio tab's file box, as if chosen. */
+function chooseText(text: string, name: string): void {
+  const dt = new DataTransfer();
+  dt.items.add(new File([text], name, { type: 'image/png' }));
+  const input = document.querySelector<HTMLInputElement>('input[type="file"][aria-label="Picture file"]')!;
+  input.files = dt.files;
+  input.dispatchEvent(new Event('change'));
+}
+
+/** The identity as a radio whose P25 values are not yet in effect leaves it. */
+const p25Off = (): void => {
+  const st = cur();
+  commit({ ...st, ident: { ...st.ident, known: true, p25Off: true } }, 'Read');
+};
 
 const kept = async (): Promise<unknown[]> => (await backupStore.list()).map((b) => ({ what: b.what, label: b.label, boot: b.parts.boot?.length }));
 
@@ -53,7 +68,7 @@ function writtenLabels(): Record<string, string> {
 const asked: unknown[] = [];
 Object.assign(window, {
   t: {
-    radioWith, showTab, asked, writtenLabels, choosePicture, previewAt, kept,
+    radioWith, showTab, asked, writtenLabels, choosePicture, chooseText, p25Off, previewAt, kept,
     state: () => cur(),
     fakeWrite: () => provide('write', async (pre) => { asked.push(pre); }),
   },

@@ -42,6 +42,10 @@ export interface Commands {
   print(): void;
   /** The Channels tab: shows the first zone (after the demo or an empty start). */
   firstZone(): void;
+  /** Writes a kept backup back to the radio through the write job's checked path (a removal's Undo). */
+  restoreBackup(id: number): Promise<void>;
+  /** The kept backups changed (a removal kept what the radio had): the Backup tab redraws its list. */
+  backupsChanged(): void;
   /** The Channels tab: shows the zone of this index (after channel packs went into it). */
   showZone(zone: number): void;
 }

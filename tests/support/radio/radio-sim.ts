@@ -131,7 +131,9 @@ export type Fault =
   /** a flash write is answered with success but nothing is stored */
   | { readonly kind: 'lostWrite' }
   /** a flash write is stored with byte `at` of the part (default 0) turned over */
-  | { readonly kind: 'corrupt'; readonly at?: number };
+  | { readonly kind: 'corrupt'; readonly at?: number }
+  /** the reply's payload is what `fn` makes of the right one (a reply the firmware gets wrong) */
+  | { readonly kind: 'alter'; readonly fn: (payload: Uint8Array, c: Received) => Uint8Array };
 
 /** Which commands a fault is for, and how many times it acts. */
 export interface Aim {
@@ -385,8 +387,8 @@ export class SimRadio implements Device {
       wire.stall();
       return;
     }
-    const payload = has('refuse') ? Uint8Array.of(0) : this.handle(c, faults);
-    if (payload === undefined || has('drop')) return;
+    const payload = this.payloadOf(c, faults);
+    if (payload === undefined) return;
     const error = has('lineError');
     if (error) wire.lineError(error.name);
     const shorter = has('length');
@@ -405,6 +407,31 @@ export class SimRadio implements Device {
     };
     if (late) wire.clock.setTimeout(send, late.ms);
     else send();
+  }
+
+  /** The reply's payload as the firmware gets it right or wrong; none when no reply goes out. */
+  private payloadOf(c: Received, faults: readonly Fault[]): Uint8Array | undefined {
+    const has = (k: Fault['kind']): boolean => faults.some((f) => f.kind === k);
+    // A dropped reply still leaves what the command did (a write is stored).
+    const payload = has('refuse') ? Uint8Array.of(0) : this.handle(c, faults);
+    if (payload === undefined || has('drop')) return undefined;
+    const alter = faults.find((f): f is Extract<Fault, { kind: 'alter' }> => f.kind === 'alter');
+    return alter ? alter.fn(payload, c) : payload;
+  }
+
+  /**
+   * Answers one command at once, without the cable: the reply's payload, or none when
+   * no acceptable reply would come. For tests of what a sequence of commands does to
+   * the areas, where the line's timing would only cost time. Faults of the line
+   * (a bad sum, a wrong length, the cable pulled, a stall) count as no reply.
+   */
+  direct(letter: string, payload: Uint8Array = new Uint8Array(0)): Uint8Array | undefined {
+    const c: Received = { letter, payload: payload.slice(), at: this.wire?.clock.now() ?? 0 };
+    this.received.push(c);
+    const faults = this.faultsFor(c);
+    if (faults.some((f) => f.kind === 'unplug' || f.kind === 'stall')) return undefined;
+    const reply = this.payloadOf(c, faults);
+    return faults.some((f) => f.kind === 'badSum' || f.kind === 'length') ? undefined : reply;
   }
 
   // ---- the commands ----
@@ -473,7 +500,10 @@ export class SimRadio implements Device {
         const data = p.subarray(2);
         const w = this.work;
         if (!w || p.length < 2 || data.length > 256 || o < 4 || o + data.length > this.settingsSize - 4) return refused;
+        if (faults.some((f) => f.kind === 'lostWrite')) return ok(true);
         w.set(data, o);
+        const bad = faults.find((f): f is Extract<Fault, { kind: 'corrupt' }> => f.kind === 'corrupt');
+        if (bad) w[o + (bad.at ?? 0)] = (w[o + (bad.at ?? 0)] ?? 0) ^ 0xff;
         return ok(true);
       }
       case 'C': {

@@ -49,7 +49,7 @@ export function textOf(f: Finish): string[] {
     ...(f.lines ?? []).map(plain),
     ...(f.notes ?? []).map((n) => `- ${n}`),
     ...(f.boxes ?? []).flatMap((b) => [`[${b.title}]`, ...b.items.map((i) => `  ${plain(i)}`), ...(b.note ? [`  (${b.note})`] : [])]),
-    `buttons: ${(f.buttons ?? [{ label: 'Close' }]).map((b: JobButton) => b.label).join(' | ')}`,
+    `buttons: ${(f.buttons?.length ? f.buttons : [{ label: 'Close' }]).map((b: JobButton) => b.label).join(' | ')}`,
   ];
 }
 

@@ -78,7 +78,8 @@ async function keep(run: Run, look: Look, todo: Record<WritePart, boolean>, ctx:
     ctx.keptChanged?.();
     return true;
   } catch (e) {
-    const m = messageOf(e);
+    // The storage's own error, as it says it.
+    const m = e instanceof Error ? e.message : String(e);
     ctx.radio.log(`backup: ${m}`);
     ctx.person.show({
       title: run.job.title, error: [KEEP_FAILED], lines: [[m]],

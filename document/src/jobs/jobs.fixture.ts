@@ -148,7 +148,7 @@ export function zonesState(zones: Record<string, readonly Rec[]>, st: EditorStat
 export const IDENT = { known: true, call: 'DL1ABC', ssid: 7, dmrId: 2623456, nxdnId: 0, nxdnTg: 0, nxdnRan: 0, p25Off: false, p25Nac: 0x293, p25Tg: 1 } as const;
 
 /** A settings block the radio has saved: every row's default, an identity and `mem` Memories. */
-export function savedBlock(mem = 3, call = IDENT.call): Uint8Array {
+export function savedBlock(mem = 3, call: string = IDENT.call): Uint8Array {
   const block = new Uint8Array(2120);
   const table = setTable('1.6');
   if (table) setFillDefaults(table, block);

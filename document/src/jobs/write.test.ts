@@ -6,6 +6,7 @@ import { doRead } from './read';
 import { readOffer } from './read-offer';
 import { doWrite } from './build-write';
 import { restoreBackup } from './write';
+import { sameBytes } from './look';
 import { LINK_LOST } from './failure';
 import { KEEP_FAILED, NOT_KEPT } from './write';
 import { NOT_CONFIRMED } from './write-steps';
@@ -88,7 +89,7 @@ describe('a write of one renamed channel', () => {
     expect(j.last().title).toBe('Put back: what changes on the radio');
     await j.press('Put it back');
     expect(j.last().ok).toEqual(['Put back and checked. the zones and channels it had.']);
-    expect(j.r.sim.area('channels')).toEqual(original);
+    expect(sameBytes(j.r.sim.area('channels'), original)).toBe(true);
     expect((await j.store.list())[0]?.label).toBe('Before putting back the backup of 2026-05-01 12:30');
   });
 
@@ -152,7 +153,7 @@ describe('the mends of the write job', () => {
     expect((await j.store.list()).length).toBe(1);
     await j.press('Undo this write');
     await j.press('Put it back');
-    expect(j.r.sim.area('channels')).toEqual(original);
+    expect(sameBytes(j.r.sim.area('channels'), original)).toBe(true);
   });
 
   it("writes the radio's own bytes of the spans the editor does not interpret, not those of an older read", async () => {

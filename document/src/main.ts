@@ -1,5 +1,7 @@
-// The document's entry point: the shell, given the tabs' pages.
+// The document's entry point: the shell, given the tabs' pages, and the job screens switched on.
 import { start } from './ui';
+import { startImports } from './dialogs';
 import { PAGES } from './tabs';
 
 start(document, PAGES);
+startImports();

@@ -116,8 +116,7 @@ test.describe('keys in menus and dialogs', () => {
     await app.open();
     const page = app.page;
     await page.getByRole('button', { name: 'File', exact: true }).click();
-    // "Open project or files" is greyed out, so the first item to go to is "Save project".
-    const moves: [key: string, item: string][] = [['End', 'Start empty'], ['Home', 'Save project'], ['End', 'Start empty']];
+    const moves: [key: string, item: string][] = [['End', 'Start empty'], ['Home', 'Open project or files'], ['End', 'Start empty']];
     for (const [key, item] of moves) {
       await page.keyboard.press(key);
       await expect(page.getByRole('menuitem', { name: item }), key).toBeFocused();
@@ -188,7 +187,6 @@ test.describe('what is not built in yet', () => {
       await page.keyboard.press('Escape');
     }
     expect(greyed.map(([label]) => label)).toEqual([
-      'Open project or files', 'Import CSV or Excel (CHIRP, CPS, any spreadsheet)',
       'Channel packs (NOAA, marine, air, calling)...', 'Find duplicates...', 'Print or save as PDF...']);
     for (const [label, tip] of greyed) expect(tip, label).toMatch(NOT_YET);
 
@@ -196,7 +194,7 @@ test.describe('what is not built in yet', () => {
     const buttons = page.locator('.btn:disabled:not([aria-label="Undo"], [aria-label="Redo"])');
     const tips = await buttons.evaluateAll((bs) => bs.map((b): [string, string] => [b.textContent ?? '', (b as HTMLElement).title]));
     expect(tips.map(([label]) => label).sort()).toEqual(
-      ['Open project or files', 'Read', 'Read from radio', 'Write to radio', 'Write to radio']);
+      ['Read', 'Read from radio', 'Write to radio', 'Write to radio']);
     for (const [label, tip] of tips) expect(tip, label).toMatch(NOT_YET);
     expect(tips).toContainEqual(['Read', 'Not built in yet in this beta: read zones, channels, Memories, identity and settings from the radio']);
   });

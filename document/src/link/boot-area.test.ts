@@ -14,8 +14,8 @@ async function connected(firmware = '1.6'): Promise<Rig> {
 const sectorOf = (c: { payload: Uint8Array }): number => c.payload[0]! | (c.payload[1]! << 8);
 
 describe('the start-up picture', () => {
-  it('is cleared, written sectors 1 to 37 first and sector 0 last, and read back as written', async () => {
-    const r = await connected();
+  it.each(['1.4.1', '1.6'])('is cleared, written sectors 1 to 37 first and sector 0 last, and read back as written on %s', async (firmware) => {
+    const r = await connected(firmware);
     const bytes = picture();
     const seen: number[] = [];
     expect((await r.run(r.radio.writeBoot(bytes, (f) => seen.push(f)))).boot).toBe(true);

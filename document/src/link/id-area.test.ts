@@ -4,6 +4,7 @@ import { idParse, p32 } from '../image';
 import { type Rig, rig } from '../../../tests/support/radio/rig';
 import { direct } from '../../../tests/support/radio/direct';
 import { firstDiff, idsOf } from './areas.fixture';
+import { AREA } from './read-back';
 
 async function connected(firmware = '1.6'): Promise<Rig> {
   const r = rig({ firmware });
@@ -32,6 +33,11 @@ describe('the DMR ID database', () => {
     r.sim.received.length = 0;
     expect(await r.run(r.radio.readIds())).toEqual(idParse(build.recs, 400));
     expect(sectorsOf(r, 'r')).toEqual([0, 1, 2, 3]);
+    // Byte for byte as sent: the header, then the records with zeros after the last.
+    const sent = new Uint8Array(4 * 4096);
+    sent.set(build.head);
+    sent.set(build.recs, 4096);
+    for (let s = 0; s < 4; s++) expect(firstDiff(await r.run(r.radio.readArea(AREA.ids, s)), sent.subarray(s * 4096, (s + 1) * 4096))).toBe(-1);
   });
 
   it('writes an empty database as a header alone', async () => {

@@ -1,6 +1,8 @@
 // The `Radio`: one command at a time on the link, each framed, retried and timed
 // out by its letter; the greeting that completes a connection; the holdings and
-// status queries; and the capability tests every radio operation asks first.
+// status queries; the capability tests every radio operation asks first; and the
+// operations on the radio's areas, each a fixed sequence of commands kept in its
+// area's own file.
 import { fail } from '../core';
 import { hex } from '../image';
 import { type Clock, sleep } from './clock';

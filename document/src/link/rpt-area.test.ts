@@ -3,6 +3,7 @@ import { p32 } from '../image';
 import { type Repeater, parseRpt } from '../rpt';
 import { type Rig, rig } from '../../../tests/support/radio/rig';
 import { firstDiff, repeatersOf } from './areas.fixture';
+import { AREA } from './read-back';
 
 async function connected(firmware = '1.6'): Promise<Rig> {
   const r = rig({ firmware });
@@ -32,6 +33,8 @@ describe('the repeater list', () => {
     expect(plain(await r.run(r.radio.readRpt((f) => seenRead.push(f))))).toEqual(plain(parseRpt(build.header, build.sectors)));
     expect(sectorsOf(r, 'r')).toEqual([0, 1, 2, 3]);
     expect(seenRead).toEqual([1 / 4, 2 / 4, 3 / 4, 1]);
+    const sent = [build.header, ...build.sectors];
+    for (let s = 0; s < sent.length; s++) expect(firstDiff(await r.run(r.radio.readArea(AREA.rpt, s)), sent[s]!)).toBe(-1);
   });
 
   it('refuses more than 47 record sectors before sending anything', async () => {

@@ -22,6 +22,14 @@ export { withImage } from './with-image';
 export { mergeTgn, mergeOwn } from './merge';
 export type { TgnMerged } from './merge';
 
+// The import preview: files in (names and bytes), what each is and what it gives out; built in
+// parts so that a long file reads between redraws (`previewSteps`), or at once (`previewFrom`).
+export { previewFrom, previewSteps, matchable, KIND_LABEL } from './preview';
+export type { Preview, PreviewOptions, FileEntry, PreviewChannel, ImportInput } from './preview';
+export { previewInputs, rememberedMaps } from './preview-inputs';
+export type { NamedBytes } from './preview-inputs';
+export { namesNote, importMessage } from './import-words';
+
 // Checks before writing, and the problems list indexed for the tables.
 export { check } from './check';
 export type { Problem, WritePart } from './check';

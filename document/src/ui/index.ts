@@ -22,7 +22,7 @@ export { jumpTo } from './jump';
 export { drawPill, busyPill, radioName, pillState, pillText, onPill, connectButton } from './pill';
 export type { PillState } from './pill';
 export { provide, run, has, onProvide } from './command-registry';
-export type { Commands, CommandName, ActionName } from './command-registry';
+export type { Commands, CommandName, ActionName, ReadPre, WritePre } from './command-registry';
 export { actionButton, commandTip, CONNECT_TIP, READ_TIP, WRITE_TIP } from './command-button';
 export { openFiles, loadTheDemo, startEmptyEditor, saveProject, OPEN_TIP } from './file-commands';
 export { card, soon } from './card';

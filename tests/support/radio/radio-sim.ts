@@ -177,6 +177,9 @@ const STALE_MS = 200;
 /** The receive FIFO of the lossy firmware: bytes past it in one unbroken burst are lost. */
 const FIFO = 64;
 
+/** An erased sector, for a look at the header of an area never written. */
+const ERASED = new Uint8Array(SECTOR).fill(0xff);
+
 const ascii = (s: string): Uint8Array => Uint8Array.from(s, (c) => c.charCodeAt(0) & 0x7f);
 
 export class SimRadio implements Device {
@@ -556,15 +559,16 @@ export class SimRadio implements Device {
   /** What the radio holds, worked out from its areas as the firmware does at each 'N'. */
   private holdings(): Uint8Array {
     const b = new Uint8Array(14);
-    const ids = this.area('ids');
-    if (txt(ids, 0, 4) === 'QLID' && ids[8] === 24) p32(b, 0, Math.min(u32(ids, 4), Math.floor((ids.length - SECTOR) / 24)));
-    const rpt = this.area('rpt');
+    // Only the headers are looked at: an area never written is not made for that.
+    const ids = this.areas.get('ids') ?? ERASED;
+    if (txt(ids, 0, 4) === 'QLID' && ids[8] === 24) p32(b, 0, Math.min(u32(ids, 4), Math.floor((AREA_SECTORS.ids - 1) * SECTOR / 24)));
+    const rpt = this.areas.get('rpt') ?? ERASED;
     if (txt(rpt, 0, 4) === 'QLRP' && (rpt[8] === 32 || rpt[8] === 48)) p32(b, 4, u32(rpt, 4) & 0xffffff);
-    const sats = this.area('sats');
+    const sats = this.areas.get('sats') ?? ERASED;
     const web = txt(sats, 0, 4) === 'QLTL' && sats[8] === 176;
     b[8] = web ? Math.min(u16(sats, 4), 10) : this.builtInSats;
     b[9] = web ? 1 : 0;
-    b[10] = txt(this.area('boot'), 0, 4) === 'QLBI' ? 1 : 0;
+    b[10] = txt(this.areas.get('boot') ?? ERASED, 0, 4) === 'QLBI' ? 1 : 0;
     b[11] = this.userZones().length;
     b[12] = this.abilities.channels ? 1 : 0;
     b[13] = (this.abilities.reads ? 1 : 0) | (this.abilities.zonesAll ? 2 : 0) | (this.abilities.hash ? 4 : 0);
@@ -597,7 +601,7 @@ export class SimRadio implements Device {
 
   /** The user's own zones as the channel area's header has them, with their channel records. */
   private userZones(): SimZone[] {
-    const a = this.area('channels');
+    const a = this.areas.get('channels') ?? ERASED;
     if (txt(a, 0, 4) !== 'QLC1') return [];
     const out: SimZone[] = [];
     const count = Math.min(u16(a, 4), 128);

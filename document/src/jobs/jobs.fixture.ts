@@ -10,6 +10,7 @@ import { SAT_KNOWN, buildSats } from '../sat';
 import { setFillDefaults, setTable } from '../settings';
 import { BOOT, bootFromPixels } from '../boot';
 import { type Rig, type RigOptions, rig } from '../../../tests/support/radio/rig';
+import type { SimRadio } from '../../../tests/support/radio/radio-sim';
 import type { JobContext } from './context';
 import { Outside } from './outside';
 import type { Finish, JobButton, JobSpec, Person, Progress, StepState } from './person';
@@ -182,7 +183,7 @@ export interface Filling {
 }
 
 /** Puts each part into the simulator's flash, as a write from a computer would have left it. */
-export function fill(r: Rig, f: Filling): void {
+export function fill(r: { readonly sim: SimRadio }, f: Filling): void {
   const { sim } = r;
   if (f.ch) sim.put('channels', 0, f.ch);
   if (f.set) sim.put('settings', 0, f.set);

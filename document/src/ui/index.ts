@@ -33,3 +33,5 @@ export { useAutoOffset } from './auto-offset';
 export { showGuide } from './guide';
 export { columnsDialog } from './column-dialog';
 export type { MatchFile, MatchRead, MatchOptions } from './column-dialog';
+export { useOnShow, zoneOnShow } from './exports';
+export type { OnShow } from './exports';

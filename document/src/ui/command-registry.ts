@@ -42,17 +42,14 @@ export interface Commands {
   print(): void;
   /** The Channels tab: shows the first zone (after the demo or an empty start). */
   firstZone(): void;
-<<<<<<< HEAD
   /** Puts a kept backup back on the radio (the write job's Undo, the Backup tab's "Put back"). */
   restoreBackup(id: number): Promise<void>;
   /** Saves a kept backup as a backup file (the Backup tab). */
   saveBackup(id: number): void;
   /** The kept backups changed: their list is drawn again (the Backup tab). */
   backupsChanged(): void;
-=======
   /** The Channels tab: shows the zone of this index (after channel packs went into it). */
   showZone(zone: number): void;
->>>>>>> main
 }
 
 export type CommandName = keyof Commands;

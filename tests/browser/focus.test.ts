@@ -193,8 +193,9 @@ test.describe('what is not built in yet', () => {
     // The buttons of every tab (Undo and Redo are greyed out for want of steps, not of code).
     const buttons = page.locator('.btn:disabled:not([aria-label="Undo"], [aria-label="Redo"])');
     const tips = await buttons.evaluateAll((bs) => bs.map((b): [string, string] => [b.textContent ?? '', (b as HTMLElement).title]));
-    // Read and Write to radio run now: no button is greyed out for want of code.
-    expect(tips).toEqual([]);
+    // Read and Write to radio run now: a button may be greyed out for want of something to act on
+    // (Write picture without a picture), never for want of code.
+    for (const [label, tip] of tips) expect(tip, label).not.toMatch(NOT_YET);
     await expect(page.locator('header').getByRole('button', { name: 'Read', exact: true }))
       .toHaveAttribute('title', 'Read zones, channels, Memories, identity and settings from the radio');
   });

@@ -4,6 +4,7 @@ import type { Satellite } from '../core';
 import { IMG } from '../image';
 import type { FullBackup } from './backup-file';
 import { checkBackupFile, fullBackupFile, keptBackupFile, keptFileName, TRACK_SIZE } from './backup-file';
+import { keptLine, keptNote } from './kept-line';
 import type { Backup } from './record';
 
 /** Bytes that are never 0, so a zeroed range shows. */
@@ -108,5 +109,20 @@ describe('checkBackupFile', () => {
   it('zeroes the keys and PIN of a block a file brings, whoever wrote it', () => {
     const r = checkBackupFile(alter({ settings: toBase64(noise(2120, 7)) }));
     expect(r.ok && zeroIn(r.content.settings!, KEYS) && zeroIn(r.content.settings!, PIN)).toBe(true);
+  });
+});
+
+describe('keptLine and keptNote', () => {
+  const radio = { name: 'DM-32', version: '1.6', layout: 5, settingsSize: 2120 };
+  it.each<[string, string, string]>([
+    ['Before a removal', '1.6', 'Before a removal: satellites, settings \u00b7 Quelta 1.6'],
+    ['', '1.6', 'Before a write: satellites, settings \u00b7 Quelta 1.6'],
+    ['Before a write', '', 'Before a write: satellites, settings'],
+  ])('names %j of version %j as %j', (label, version, line) => {
+    expect(keptLine({ label, what: ['satellites', 'settings'], radio: { ...radio, version } })).toBe(line);
+  });
+  it('says where they are kept, and that there are none yet', () => {
+    expect(keptNote(2, 'this computer', 8)).toBe('The last 8 are kept, on this computer.');
+    expect(keptNote(0, 'this session only', 8)).toBe('Each write keeps what it replaces here first (on this session only): nothing yet.');
   });
 });

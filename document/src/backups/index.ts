@@ -7,3 +7,4 @@ export { BackupStore, backupStore } from './store';
 export type { BackupStoreOptions } from './store';
 export { BACKUP_FORMAT, BACKUP_VERSION, TRACK_SIZE, FROM_KEPT, CONTAINS, fullBackupFile, keptBackupFile, keptFileName, checkBackupFile } from './backup-file';
 export type { BackupFileRadio, BackupHolds, RadioLists, EditorLists, FullBackup, BackupFileText, BackupContent, BackupCheck } from './backup-file';
+export { keptLine, keptNote } from './kept-line';

@@ -19,3 +19,5 @@ export { runWrite, restoreBackup, putBackBlock, KEEP_FAILED, NOT_KEPT, GONE, NOT
 export { ALREADY, CAN_SHOW, zoneItems, settingsItems, changeBoxes } from './change-list';
 export { withRadioSpans, lookAtRadio, toDo, READ_FIRST } from './look';
 export { CheckFailed, NOT_CONFIRMED, withoutRadioOwn } from './write-steps';
+export { settingsFit, fileLists, fileRestoreJob, radioFacts, TICK_WHAT, NO_CHANNEL_AREA } from './file-restore';
+export type { RadioFacts, Fit, FileLists, RestoreTicks } from './file-restore';

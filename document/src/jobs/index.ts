@@ -21,3 +21,5 @@ export { withRadioSpans, lookAtRadio, toDo, READ_FIRST } from './look';
 export { CheckFailed, NOT_CONFIRMED, withoutRadioOwn } from './write-steps';
 export { settingsFit, fileLists, fileRestoreJob, radioFacts, TICK_WHAT, NO_CHANNEL_AREA } from './file-restore';
 export type { RadioFacts, Fit, FileLists, RestoreTicks } from './file-restore';
+export { backupRows, listsChoice, backupIntoEditor, openedMessage } from './backup-view';
+export type { Opened } from './backup-view';

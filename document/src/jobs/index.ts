@@ -23,3 +23,5 @@ export { settingsFit, fileLists, fileRestoreJob, radioFacts, TICK_WHAT, NO_CHANN
 export type { RadioFacts, Fit, FileLists, RestoreTicks } from './file-restore';
 export { backupRows, listsChoice, backupIntoEditor, openedMessage } from './backup-view';
 export type { Opened } from './backup-view';
+export { trackGpx, trackPoints, trackSegments, TRACK_POINTS } from './track-gpx';
+export type { TrackPoint } from './track-gpx';

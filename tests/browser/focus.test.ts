@@ -210,6 +210,11 @@ test.describe('what is not built in yet', () => {
       await page.keyboard.press('Escape');
       return text;
     };
+    // The Backup tab is built now: put a page still to come in its place, to see the guide and chip without it.
+    await page.evaluate(() => {
+      const ui = (window as unknown as W).ui;
+      ui.setPage('backup', { el: ui.el('section', {}, 'backup'), update: () => undefined, destroy: () => undefined, soon: true });
+    });
     await chip.hover();
     await expect(chip).toHaveAttribute('title', 'A beta: some parts are not built in yet, and they say so');
     let text = await guide();
@@ -219,7 +224,7 @@ test.describe('what is not built in yet', () => {
     // Once the Backup and Repeaters tabs have pages of their own, both lead there.
     await page.evaluate(() => {
       const ui = (window as unknown as W).ui;
-      for (const name of ['backup', 'repeaters']) ui.setPage(name, { el: ui.el('section', {}, name), draw: () => undefined });
+      for (const name of ['backup', 'repeaters']) ui.setPage(name, { el: ui.el('section', {}, name), update: () => undefined, destroy: () => undefined });
     });
     await page.mouse.move(0, 400);
     await chip.hover();

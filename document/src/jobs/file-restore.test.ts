@@ -63,7 +63,7 @@ describe('a full backup put back on the simulated radio', () => {
     fill(j.r, { ch: buildImage(zonesState({ Away: channels(7, 'A', 433) })).img, set: savedBlock(5, 'DK9XYZ'), boot: picture(2) });
     j.r.sim.put('settings', 1925, new Uint8Array(38).fill(0x77)); // this radio's own privacy keys
     const bootNow = j.r.sim.area('boot').slice();
-    const job = fileRestoreJob(saved, { ch: true, set: true, keepIdent: false, lists: false }, 'b.json', radioFacts(j.ctx));
+    const job = fileRestoreJob(saved, { ch: true, set: true, keepIdent: false, lists: false }, 'b.json', radioFacts(j.r.radio));
     if (typeof job === 'string') throw new Error(job);
     await j.go(() => runWrite(job, j.ctx));
     await j.press('Put it back');

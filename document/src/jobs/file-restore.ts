@@ -9,7 +9,7 @@ import { pixelsFromBoot } from '../boot';
 import { buildRpt } from '../rpt';
 import { buildSats } from '../sat';
 import { PROJECT_FORMAT, PROJECT_VERSION, fromProject } from '../state';
-import type { JobContext } from './context';
+import type { Radio } from '../link';
 import { putBackBlock } from './write';
 import type { WriteJob } from './write-job';
 
@@ -114,10 +114,10 @@ export function fileRestoreJob(c: BackupContent, ticks: RestoreTicks, fileName: 
   return job;
 }
 
-/** The facts of the context's radio. */
-export function radioFacts(ctx: JobContext): RadioFacts {
-  const { radio } = ctx;
-  const info = radio.info;
+/** The facts of the radio on the cable; a radio not started is not connected. */
+export function radioFacts(radio: Radio | undefined): RadioFacts {
+  const info = radio?.info;
+  if (!radio || !info) return { connected: false, channels: false, settingsOk: false, setVer: undefined, version: '', settingsSize: 0 };
   let channels = false;
   try {
     radio.needChannels();
@@ -126,11 +126,11 @@ export function radioFacts(ctx: JobContext): RadioFacts {
     channels = false;
   }
   return {
-    connected: radio.connected && !!info,
+    connected: true,
     channels,
-    settingsOk: !!info && radio.settingsOk(),
-    setVer: info ? radio.setVer() : undefined,
-    version: info?.version ?? '',
-    settingsSize: info?.settingsSize ?? 0,
+    settingsOk: radio.settingsOk(),
+    setVer: radio.setVer(),
+    version: info.version,
+    settingsSize: info.settingsSize,
   };
 }

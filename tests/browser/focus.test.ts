@@ -9,7 +9,7 @@ interface Ui {
   progressDialog(title: string, steps: string[]): unknown;
   finishDialog(title: string, body: unknown): unknown;
   el(tag: string, attrs?: unknown, ...children: unknown[]): HTMLElement;
-  setPage(name: string, page: { el: HTMLElement; draw(): void }): void;
+  setPage(name: string, page: { el: HTMLElement; update(): void; destroy(): void; soon?: boolean }): void;
 }
 type W = Window & { ui: Ui };
 

@@ -25,3 +25,5 @@ export { backupRows, listsChoice, backupIntoEditor, openedMessage } from './back
 export type { Opened } from './backup-view';
 export { trackGpx, trackPoints, trackSegments, TRACK_POINTS } from './track-gpx';
 export type { TrackPoint } from './track-gpx';
+export { radioCheck, reportText, settingsFact, holdsFacts, statusFacts, linkFact, sLevel, STATUS_MODES, CABLE_SETTINGS } from './radio-check';
+export type { Fact, FactLook, CheckResult } from './radio-check';

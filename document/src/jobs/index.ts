@@ -27,3 +27,4 @@ export { trackGpx, trackPoints, trackSegments, TRACK_POINTS } from './track-gpx'
 export type { TrackPoint } from './track-gpx';
 export { radioCheck, reportText, settingsFact, holdsFacts, statusFacts, linkFact, sLevel, STATUS_MODES, CABLE_SETTINGS } from './radio-check';
 export type { Fact, FactLook, CheckResult } from './radio-check';
+export { doBackup, editorLists, editorListsLine, NO_AREA_TO_SEND, BACKUP_KEEP_SAFE } from './backup-job';

@@ -108,4 +108,22 @@ test.describe('the Backup tab', () => {
     await expect(panel.getByRole('checkbox', { name: /Settings block/ })).toBeDisabled();
     await expect(panel).toContainText('the backup is of Quelta 1.3, the radio runs 1.6: the Settings rows sit elsewhere');
   });
+
+  test('backs the radio up into one file, and says what it holds', async ({ app }) => {
+    test.setTimeout(90_000);
+    await app.open({ before: [withRadio()] });
+    const page = app.page;
+    await page.getByRole('tab', { name: 'Backup', exact: true }).click();
+    await expect(page.getByText('This editor has no repeaters, satellites or picture to add.')).toBeVisible();
+    await expect(page.getByRole('checkbox', { name: "Add this editor's lists" })).toBeDisabled();
+    const saving = page.waitForEvent('download');
+    await page.getByRole('button', { name: 'Back up now' }).click();
+    const done = page.getByRole('dialog', { name: 'Backup' });
+    await expect(done.locator('.job-ok')).toContainText('Saved. channel area, settings block, GPS track, repeater list, satellite list', { timeout: 60_000 });
+    const saved = await saving;
+    expect(saved.suggestedFilename()).toMatch(/^quelta-dm32-backup-\d{4}-\d{2}-\d{2}\.json$/);
+    await shots(page, 'backup-done');
+    await done.getByRole('button', { name: 'Close', exact: true }).click();
+    await expect(page.getByText(/^Saved .*: channel area, settings block, GPS track/)).toBeVisible();
+  });
 });

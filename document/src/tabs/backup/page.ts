@@ -8,11 +8,11 @@ import { VERSION, messageOf } from '../../core';
 import { decodeText } from '../../csv';
 import { pageJob } from '../../dialogs';
 import {
-  backupIntoEditor, backupRows, fileRestoreJob, listsChoice, openedMessage, radioFacts, runWrite, settingsFit, trackPoints,
+  backupIntoEditor, backupRows, doBackup, editorLists, editorListsLine, fileRestoreJob, listsChoice, openedMessage, radioFacts, runWrite, settingsFit, trackPoints,
 } from '../../jobs';
 import { theRadio } from '../../link';
 import {
-  type Page, card, commit, cur, dialog, download, el, fill, onPill, provide, removals, run, setRadioBlock, toast, undoAction, whenText,
+  type Page, card, changed, commit, cur, dialog, download, el, fill, onPill, provide, removals, run, setRadioBlock, stamp, toast, undoAction, whenText,
 } from '../../ui';
 
 export const INTRO = "One file with everything Quelta's cable link can read back: the channel area (all 48 sectors: zones, channels, receive talk group lists, talk group names, and the bytes this tool doesn't know, as they are), the settings block (Memories, identity, every Settings row), the GPS track and, with Quelta 1.4.1 or newer, the repeater list, the satellite list and the start-up picture as they are on the radio.";
@@ -50,6 +50,22 @@ export function backupPage(): Page {
   const keptList = el('ul', { class: 'kept-list' });
   const panel = el('div', { class: 'restore-panel' });
   const file = el('input', { type: 'file', accept: '.json,application/json', hidden: true, 'aria-label': 'Backup file' });
+
+  const addEditor = el('input', { type: 'checkbox' });
+  const addLine = el('p', { class: 'hint' });
+  const savedLine = el('p', { class: 'hint' });
+  const drawAdd = (): void => {
+    const has = !!editorLists(cur());
+    addLine.textContent = editorListsLine(cur());
+    addEditor.disabled = !has;
+    if (!has) addEditor.checked = false;
+  };
+  const backUp = async (): Promise<void> => {
+    const ctx = pageJob();
+    if (!ctx) return;
+    const contains = await doBackup(ctx, addEditor.checked, TOOL, (text) => download(`quelta-dm32-backup-${stamp()}.json`, text, 'application/json'));
+    if (contains) savedLine.textContent = `Saved ${new Date().toLocaleString()}: ${contains.join(', ')}.`;
+  };
 
   const drawKept = async (): Promise<void> => {
     let list;
@@ -174,12 +190,15 @@ export function backupPage(): Page {
     el('p', { class: 'set-intro hint' }, INTRO),
     el('p', { class: 'set-intro hint' }, el('b', {}, 'What is not in it. '), NOT_IN_IT),
     el('div', { class: 'page-inner' },
+      card('Back up the radio', el('label', { class: 'check-line' }, addEditor, " Add this editor's lists"), addLine,
+        el('div', { class: 'row-btns' }, el('button', { class: 'btn primary', type: 'button', onclick: () => void backUp() }, 'Back up now')), savedLine),
       card('Restore', el('p', { class: 'hint' }, RESTORE_INTRO),
         el('div', { class: 'row-btns' }, el('button', { class: 'btn', type: 'button', onclick: () => file.click() }, 'Open a backup'), file), panel),
       card('Before each write', keptNoteEl, keptList)));
   return {
     el: page,
-    update(_st, prev) {
+    update(st, prev) {
+      if (changed(st, prev, 'rpt', 'sats', 'boot')) drawAdd();
       if (prev === null) {
         drawPanel();
         void drawKept();

@@ -82,3 +82,13 @@ export function nearestFirst(rows: readonly RptRow[]): RptRow[] {
   const d = (x: RptRow): number => (Number.isNaN(x.d) ? Infinity : x.d);
   return rows.map((x, k) => ({ x, k })).sort((a, b) => d(a.x) - d(b.x) || a.k - b.k).map((y) => y.x);
 }
+
+/** What "To a zone..." takes: the selected rows, the nearest shown ones, or all shown. */
+export type Which = 'sel' | 'near' | 'all';
+
+/** Which repeaters, in the order their channels take. */
+export function pickRows(which: Which, shown: readonly RptRow[], selected: readonly RptRow[], nearest: number, hasWhere: boolean): readonly RptRow[] {
+  if (which === 'sel') return selected;
+  if (which === 'near') return nearestFirst(shown).slice(0, nearest);
+  return hasWhere ? nearestFirst(shown) : shown;
+}

@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { newRpt } from '../../rpt';
 import { rptRec, rptRecs } from './to-zone';
+import { pickRows } from './rows';
 
 const base = { name: 'W2ABC  ', rx: 146940000, tx: 146340000, tone: 1000 };
 
@@ -21,5 +22,14 @@ describe('repeaters to channels', () => {
     expect(out).toBe(1);
     expect(recs).toHaveLength(1);
     expect(recs[0]).toMatchObject({ name: 'RPT', tx: 0 });
+  });
+});
+
+describe('which repeaters go to a zone', () => {
+  it('the nearest 16 among 10 shown makes 10, nearest first', () => {
+    const shown = Array.from({ length: 10 }, (_, i) => ({ r: newRpt({ ...base }), i, d: 10 - i }));
+    const got = pickRows('near', shown, [], 16, true);
+    expect(got.map((x) => x.d)).toEqual([1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
+    expect(rptRecs(got.map((x) => x.r)).recs).toHaveLength(10);
   });
 });

@@ -351,7 +351,7 @@ export function repeatersPage(): Page {
     writeBtn, picker);
 
   const page = el('section', { class: 'list-page' },
-    el('div', { class: 'work-head col-head' }, el('h2', { class: 'work-title' }, 'Repeaters'), el('p', { class: 'work-sub intro' }, INTRO)),
+    el('div', { class: 'list-head' }, el('h2', { class: 'list-title' }, 'Repeaters'), el('p', { class: 'intro' }, INTRO)),
     el('div', { class: 'pos-row' }, pos.el), toolbar, el('div', { class: 'grid-wrap' }, grid.el));
   own.add(() => grid.destroy());
 

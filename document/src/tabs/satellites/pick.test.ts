@@ -8,14 +8,14 @@ const damaged = { l1: issAt('26350.00000000').l1, l2: ISS.l2.slice(0, 30) + '9' 
 
 describe('choosing element sets', () => {
   it('a later damaged set of the ISS leaves the earlier good one', () => {
-    const sets = bestSets(tleText({ name: 'ISS (ZARYA)', ...ISS }, { name: 'ISS (ZARYA)', ...damaged }));
+    const sets = bestSets(tleText({ ...ISS, name: 'ISS (ZARYA)' }, { name: 'ISS (ZARYA)', ...damaged }));
     expect(sets).toHaveLength(1);
     expect(sets[0]).toMatchObject({ l1: ISS.l1, err: '' });
   });
 
   it('between good sets the later epoch wins', () => {
     const later = issAt('26345.50000000');
-    expect(bestSets(tleText({ name: 'ISS', ...later }, { name: 'ISS', ...ISS }))[0]?.l1).toBe(later.l1);
+    expect(bestSets(tleText({ name: 'ISS', ...later }, { ...ISS, name: 'ISS' }))[0]?.l1).toBe(later.l1);
   });
 
   it('renews ISS and ISS rptr together: 2 orbits', () => {
@@ -32,13 +32,13 @@ describe('choosing element sets', () => {
     const other = { name: 'MYSAT', num: 99999, l1: '', l2: '', err: '' };
     expect(setAction(other, [])).toBe('adds it: fill in the downlink');
     expect(useSets([], [{ ...other, l1: ISS.l1, l2: ISS.l2 }]).sats[0]).toMatchObject({ name: 'MYSAT', down: 0 });
-    const [iss] = bestSets(tleText({ name: 'ISS', ...ISS }));
+    const [iss] = bestSets(tleText({ ...ISS, name: 'ISS' }));
     expect(setAction(iss!, [])).toBe('adds ISS, ISS rptr with its usual frequencies');
   });
 
   it('with 9 satellites, two new built-in ones add one and report one not added', () => {
     const nine = Array.from({ length: 9 }, (_, i) => ({ ...SAT_KNOWN[2]!, name: 'S' + i, num: 1000 + i }));
-    const [iss] = bestSets(tleText({ name: 'ISS', ...ISS }));
+    const [iss] = bestSets(tleText({ ...ISS, name: 'ISS' }));
     const u = useSets(nine, [iss!]);
     expect([u.added, u.notAdded, u.sats.length]).toEqual([1, 1, 10]);
     expect(usedToast(u)).toBe('1 satellite added, 1 not added (the radio holds 10).');

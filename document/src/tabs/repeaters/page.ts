@@ -50,6 +50,7 @@ export function repeatersPage(): Page {
   let byRpt = new Map<number, Problem[]>();
   let seenProblems: readonly Problem[] | null = null;
   let errors = 0;
+  let ownProblems: readonly Problem[] = [];
 
   const pos = positionBox(own);
   const search = el('input', { class: 'inp', type: 'search', placeholder: 'Search', 'aria-label': 'Search', oninput: () => setFilter({ q: search.value }) });
@@ -272,10 +273,14 @@ export function repeatersPage(): Page {
     }] : buttons, { wide: true });
   }
 
-  function problemsIndex(): void {
+  /** Indexes the repeater problems; false when they are the very ones indexed before. */
+  function problemsIndex(): boolean {
     const list = problems();
-    if (list === seenProblems) return;
+    if (list === seenProblems) return false;
     seenProblems = list;
+    const mine = list.filter((p) => p.part === 'rpt');
+    if (mine.length === ownProblems.length && mine.every((p, k) => p === ownProblems[k])) return false;
+    ownProblems = mine;
     byRpt = new Map();
     errors = 0;
     for (const p of list) {
@@ -285,6 +290,7 @@ export function repeatersPage(): Page {
       else byRpt.set(p.rpt, [p]);
       if (p.level === 'error') errors++;
     }
+    return true;
   }
 
   function drawInfo(): void {
@@ -359,7 +365,8 @@ export function repeatersPage(): Page {
     el: page,
     update(next, prev) {
       st = next;
-      problemsIndex();
+      const marks = problemsIndex();
+      if (!marks && !changed(next, prev, 'rpt', 'where')) return;
       if (changed(next, prev, 'where')) {
         pos.update(next);
         within.disabled = !next.where;

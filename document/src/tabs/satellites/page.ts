@@ -42,6 +42,7 @@ export function satellitesPage(): Page {
   let bySat = new Map<number, Problem[]>();
   let seenProblems: readonly Problem[] | null = null;
   let errors = 0;
+  let ownProblems: readonly Problem[] = [];
   let list: readonly SatPass[] = [];
   const passesFor = passCache();
 
@@ -219,10 +220,14 @@ export function satellitesPage(): Page {
       [{ label: 'Cancel', look: 'ghost' }, { label: 'Clear it', look: 'danger', action: () => void run('satClear') }]);
   }
 
-  function problemsIndex(): void {
+  /** Indexes the satellite problems; false when they are the very ones indexed before. */
+  function problemsIndex(): boolean {
     const all = problems();
-    if (all === seenProblems) return;
+    if (all === seenProblems) return false;
     seenProblems = all;
+    const mine = all.filter((p) => p.part === 'sat');
+    if (mine.length === ownProblems.length && mine.every((p, k) => p === ownProblems[k])) return false;
+    ownProblems = mine;
     bySat = new Map();
     errors = 0;
     for (const p of all) {
@@ -233,6 +238,7 @@ export function satellitesPage(): Page {
       if (at) at.push(p);
       else bySat.set(p.sat, [p]);
     }
+    return true;
   }
 
   function drawPasses(): void {
@@ -274,8 +280,10 @@ export function satellitesPage(): Page {
     el: page,
     update(next, prev) {
       st = next;
-      problemsIndex();
+      const marks = problemsIndex();
+      const was = list;
       list = passesFor(st.sats, st.where, Date.now());
+      if (!marks && list === was && !changed(next, prev, 'sats', 'where')) return;
       if (changed(next, prev, 'where')) pos.update(next);
       grid.refresh();
       drawInfo();

@@ -97,4 +97,22 @@ test.describe('the Repeaters tab', () => {
     expect(modes).toContainEqual(['FUSION', 6, 0]);
     expect(modes?.[0]).toEqual(['W2ABC', 0, 1000]);
   });
+
+  test('a list of only RX and TX columns says which was read as the output and swaps them in one click', async ({ app }) => {
+    const page = await openRepeaters(app);
+    await page.locator('.page[data-tab="repeaters"] input[type=file]').setInputFiles({
+      name: 'eu.csv', mimeType: 'text/csv', buffer: Buffer.from('Name,RX,TX,Lat,Lon\nDB0ABC,431.050,438.650,50.1,8.6\n'),
+    });
+    const dlg = page.locator('.dlg');
+    await expect(dlg).toContainText('"RX" was read as the output');
+    await expect(dlg.locator('tbody tr').first().locator('td').nth(1)).toHaveText('431.0500');
+    await dlg.getByRole('button', { name: 'Swap output and input' }).click();
+    await expect(dlg.locator('tbody tr').first().locator('td').nth(1)).toHaveText('438.6500');
+    await dlg.getByText('Add to the list').click();
+    await page.getByRole('button', { name: 'Import 1' }).click();
+    await expect(lastToast(page)).toHaveText('1 imported.');
+    const row = page.locator('.page[data-tab="repeaters"] .g-row', { hasText: 'DB0ABC' });
+    await expect(row.locator('.g-cell').nth(2)).toHaveText('438.6500');
+    await expect(row.locator('.g-cell').nth(3)).toHaveText('431.0500');
+  });
 });

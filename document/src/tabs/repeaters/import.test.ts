@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { newRpt } from '../../rpt';
-import { importToast, mergeRpt, readRepeaters } from './import';
+import { ambiguousRxTx, importToast, mergeRpt, readRepeaters, swapIO } from './import';
 
 const bytes = (s: string): Uint8Array => new TextEncoder().encode(s);
 const read = (name: string, text: string) => readRepeaters(name, bytes(text), text);
@@ -47,5 +47,23 @@ describe('putting an import into the list', () => {
     const twice = mergeRpt(once.list, few.map((r) => newRpt({ ...r, id: '' })), true);
     expect([twice.added, twice.there, twice.list.length]).toEqual([0, 5, 5]);
     expect(importToast(twice, g)).toBe('0 imported, 5 already there.');
+  });
+});
+
+describe('lists that name their columns only RX and TX', () => {
+  it.each([
+    ['Name,RX,TX,Latitude,Longitude', 'RX'],
+    ['Call,Freq RX (MHz),Freq TX (MHz),Lat,Lon', 'Freq RX (MHz)'],
+    ['Name,Output,Input,RX,TX,Lat,Lon', null],
+    ['Name,Output MHz,Input MHz,Latitude,Longitude', null],
+  ])('%s', (head, want) => {
+    expect(ambiguousRxTx(head + '\n1,2,3,4,5\n')).toBe(want);
+  });
+
+  it('reads "Freq RX" as the output, and swaps output and input of the whole import', () => {
+    const r = read('eu.csv', 'Name,Freq RX,Freq TX,Lat,Lon\nDB0ABC,438.650,431.050,50.1,8.6\nSIMPLEX,145.500,,50.2,8.7\n');
+    if ('error' in r) throw new Error(r.error);
+    expect(r.list.map((x) => [x.rx, x.tx])).toEqual([[438650000, 431050000], [145500000, 145500000]]);
+    expect(swapIO(r.list).map((x) => [x.rx, x.tx])).toEqual([[431050000, 438650000], [145500000, 145500000]]);
   });
 });

@@ -3,6 +3,7 @@
 import { ascii, LIM, modeLabel, type Repeater } from '../../core';
 import { RMAX, newRpt, repeatersFrom, type SkippedRow } from '../../rpt';
 import { previewFrom } from '../../state';
+import { parseCsv } from '../../csv';
 
 /** What a file gave as repeaters, or why it isn't a list of them. */
 export type RptRead =
@@ -86,3 +87,26 @@ export function importToast(m: RptMerged, grouped: (n: number) => string): strin
   if (m.cut) s += `, ${grouped(m.cut)} over the radio's ${RMAX} left out`;
   return s + '.';
 }
+
+const plain = (h: string): string => h.toLowerCase().replace(/\([^)]*\)/g, ' ').replace(/mhz/g, ' ').replace(/[^a-z0-9]+/g, ' ').trim();
+const CLEAR = new Set(['output', 'output freq', 'output frequency', 'input', 'input freq', 'input frequency', 'frequency', 'freq', 'downlink frequency', 'uplink frequency']);
+
+/**
+ * The header cell read as the output when a list names its frequency columns only "RX" and
+ * "TX" (or "Freq RX" and "Freq TX"): many European lists give them from the repeater's side,
+ * so their "TX" is the user's receive. Null when the columns say which is which.
+ */
+export function ambiguousRxTx(text: string): string | null {
+  const { header } = parseCsv(text.slice(0, 4096).split('\n')[0] ?? '');
+  const names = header.map(plain);
+  if (names.some((n) => CLEAR.has(n))) return null;
+  for (const [rx, tx] of [['rx', 'tx'], ['rx freq', 'tx freq'], ['freq rx', 'freq tx']] as const) {
+    const at = names.indexOf(rx);
+    if (at >= 0 && names.includes(tx)) return header[at]?.trim() ?? null;
+  }
+  return null;
+}
+
+/** Output and input swapped: a repeater without an input keeps its output. */
+export const swapIO = (list: readonly Repeater[]): Repeater[] =>
+  list.map((r) => (r.tx && r.tx !== r.rx ? { ...r, rx: r.tx, tx: r.rx } : r));

@@ -11,7 +11,7 @@ import {
 } from '../../ui';
 import { type RptFilter, type RptRow, type RptSortKey, NO_FILTER, bandsIn, rptRows, sortRpt } from './rows';
 import { type RptField, editRpts, rptEditText } from './edit';
-import { type RptMerged, type RptRead, importToast, mergeRpt, readRepeaters } from './import';
+import { type RptMerged, type RptRead, ambiguousRxTx, importToast, mergeRpt, readRepeaters, swapIO } from './import';
 import { toZoneDialog } from './zone-dialog';
 
 const INTRO = "The list for the radio's Repeaters zone and REPEAT app: up to 6,016, each with its position; the radio lists the 250 nearest to its last GPS fix (in list order before it has one). Import a repeater CSV with latitude and longitude, or a CHIRP CSV (no positions: add them here), keep what you want, write it. Read from radio brings the radio's list back (Quelta 1.4.1 or newer); after a write it is checked by the radio's own count.";
@@ -225,23 +225,27 @@ export function repeatersPage(): Page {
 
   async function importFile(f: File): Promise<void> {
     let read: RptRead;
+    let rxCol: string | null = null;
     try {
       const bytes = new Uint8Array(await f.arrayBuffer());
       const text = isWorkbook(f.name, bytes) ? await xlsxToCsv(bytes) : decodeText(bytes);
       read = readRepeaters(f.name, isWorkbook(f.name, bytes) ? new TextEncoder().encode(text) : bytes, text);
+      rxCol = ambiguousRxTx(text);
     } catch (e) {
       toast(`Couldn't read ${f.name}: ${messageOf(e)}`, 'bad');
       return;
     }
-    importDialog(f.name, read);
+    importDialog(f.name, read, rxCol);
   }
 
-  function importDialog(name: string, read: RptRead): void {
+  function importDialog(name: string, read: RptRead, rxCol: string | null): void {
     if ('error' in read) {
       dialog('Import repeaters', el('div', {}, el('p', {}, 'Not a repeater list.'), el('p', { class: 'muted' }, read.error)), [{ label: 'Close' }]);
       return;
     }
-    const { list, skipped, notes } = read;
+    const { skipped, notes } = read;
+    let list = read.list;
+    let swapped = false;
     const empty = st.rpt.length === 0;
     let addTo = false;
     const room = RMAX - st.rpt.length;
@@ -250,13 +254,27 @@ export function repeatersPage(): Page {
         el('span', {}, label), el('span', { class: 'muted' }, ' ' + sub));
     const fold = el('details', { open: list.length === 0 }, el('summary', {}, 'Notes and skipped rows'),
       el('ul', {}, notes.map((n) => el('li', {}, n)), skipped.slice(0, 200).map((s) => el('li', {}, `Line ${s.line}: ${s.reason}`))));
+    const rowsBox = el('tbody');
+    const drawRows = (): void => fill(rowsBox, list.slice(0, 200).map((r) => el('tr', {},
+      el('td', {}, r.name), el('td', {}, fmtFreq(r.rx)), el('td', {}, r.tx ? fmtFreq(r.tx) : 'RX only'), el('td', {}, toneText(r.tone)),
+      el('td', {}, r.lat || r.lon ? `${r.lat.toFixed(4)}, ${r.lon.toFixed(4)}` : 'none'), el('td', {}, r.mode || 'FM'))));
+    drawRows();
     const preview = el('table', { class: 'mini' },
-      el('thead', {}, el('tr', {}, ['Name', 'Output', 'Input', 'Tone', 'Position', 'Mode'].map((h) => el('th', {}, h)))),
-      el('tbody', {}, list.slice(0, 200).map((r) => el('tr', {},
-        el('td', {}, r.name), el('td', {}, fmtFreq(r.rx)), el('td', {}, r.tx ? fmtFreq(r.tx) : 'RX only'), el('td', {}, toneText(r.tone)),
-        el('td', {}, r.lat || r.lon ? `${r.lat.toFixed(4)}, ${r.lon.toFixed(4)}` : 'none'), el('td', {}, r.mode || 'FM')))));
+      el('thead', {}, el('tr', {}, ['Name', 'Output', 'Input', 'Tone', 'Position', 'Mode'].map((h) => el('th', {}, h)))), rowsBox);
+    // A list naming its columns only RX and TX may give them from the repeater's side.
+    const sideNote = el('span');
+    const drawSide = (): void => fill(sideNote, swapped
+      ? `"${rxCol}" is now read as the input: output and input are swapped for the whole import.`
+      : `"${rxCol}" was read as the output (what the repeater sends, where the radio listens). Many European lists give RX and TX from the repeater's side: check the first rows below.`);
+    drawSide();
+    const side = rxCol && list.length ? el('p', { class: 'side-note' }, sideNote, ' ', el('button', { class: 'btn', type: 'button', onclick: () => {
+      list = swapIO(list);
+      swapped = !swapped;
+      drawRows();
+      drawSide();
+    } }, 'Swap output and input')) : null;
     const head = `${grouped(list.length)} understood in ${name}` + (skipped.length ? `, ${grouped(skipped.length)} skipped` : '');
-    const body = el('div', { class: 'import-rpt' }, el('p', {}, head), (notes.length || skipped.length) ? fold : null,
+    const body = el('div', { class: 'import-rpt' }, el('p', {}, head), side, (notes.length || skipped.length) ? fold : null,
       list.length ? el('div', { class: 'mini-wrap' }, preview) : null,
       list.length ? el('div', { class: 'choices' },
         radio('Replace the list', empty ? 'the list is empty' : `${grouped(st.rpt.length)} out`, true, false, () => { addTo = false; }),

@@ -1,7 +1,8 @@
-// The document's entry point: the shell, given the tabs' pages, and the job screens switched on.
+// The document's entry point: the shell, given the tabs' pages, and the job and tool screens switched on.
 import { start } from './ui';
-import { startImports } from './dialogs';
+import { startImports, startTools } from './dialogs';
 import { PAGES } from './tabs';
 
 start(document, PAGES);
 startImports();
+startTools();

@@ -102,7 +102,7 @@ test.describe('the focus comes back', () => {
     const tools = page.getByRole('button', { name: 'Tools', exact: true });
     await tools.focus();
     await page.keyboard.press('Enter');
-    await expect(page.getByRole('menuitem', { name: 'How it works' })).toBeFocused();
+    await expect(page.getByRole('menuitem', { name: 'Channel packs (NOAA, marine, air, calling)...' })).toBeFocused();
     await page.keyboard.press('Enter');
     await expect(box(page)).toBeVisible();
     await page.keyboard.press('Escape');
@@ -132,7 +132,7 @@ test.describe('keys in menus and dialogs', () => {
     await expect(page.getByRole('menuitem')).toHaveCount(0);
     await expect(tools).toBeFocused();
     await page.keyboard.press('Enter');
-    await expect(page.getByRole('menuitem', { name: 'How it works' })).toBeFocused();
+    await expect(page.getByRole('menuitem', { name: 'Channel packs (NOAA, marine, air, calling)...' })).toBeFocused();
     await page.keyboard.press('Shift+Tab');
     await expect(page.getByRole('menuitem')).toHaveCount(0);
     await expect(file).toBeFocused();
@@ -186,8 +186,8 @@ test.describe('what is not built in yet', () => {
         items.map((b): [string, string] => [b.querySelector('.menu-label')?.textContent ?? '', (b as HTMLElement).title])));
       await page.keyboard.press('Escape');
     }
-    expect(greyed.map(([label]) => label)).toEqual([
-      'Channel packs (NOAA, marine, air, calling)...', 'Find duplicates...', 'Print or save as PDF...']);
+    // Every item of both menus runs now.
+    expect(greyed.map(([label]) => label)).toEqual([]);
     for (const [label, tip] of greyed) expect(tip, label).toMatch(NOT_YET);
 
     // The buttons of every tab (Undo and Redo are greyed out for want of steps, not of code).

@@ -1,2 +1,9 @@
 // The screens of the jobs that stand above the tabs: each switches itself on through the command registry.
 export { startImports, loadedRadioId, useImportZone } from './import-dialog';
+
+// Tools: channel packs, duplicates, and the printed zone sheet.
+export { startTools } from './tool-commands';
+export { packsDialog } from './packs';
+export { dupsDialog } from './duplicates';
+export { printDialog } from './print';
+export { printZones, fillSheet, SHEET_CLASS } from './print-sheet';

@@ -55,8 +55,6 @@ export interface Commands {
   print(): void;
   /** The Channels tab: shows the first zone (after the demo or an empty start). */
   firstZone(): void;
-  /** The Channels tab: shows the zone of this identifier. */
-  showZone(id: string): void;
   /** Connects when needed and asks the radio's status: its GPS fix, or null without one. Fails with the reason. */
   gpsFix(): Promise<GpsFix | null>;
   /** Connects when needed and asks what the radio holds: the count of repeaters written over the cable (0: none). */
@@ -67,6 +65,8 @@ export interface Commands {
   satHeld(): Promise<SatHeld>;
   /** Clears the radio's satellite list back to its built-in one (busy, kept first, checked, told); the confirmation is the caller's. */
   satClear(): Promise<void>;
+  /** The Channels tab: shows the zone of this index (after channel packs went into it). */
+  showZone(zone: number): void;
 }
 
 export type CommandName = keyof Commands;

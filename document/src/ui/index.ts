@@ -35,3 +35,5 @@ export { columnsDialog } from './column-dialog';
 export type { MatchFile, MatchRead, MatchOptions } from './column-dialog';
 export { positionBox, readPosition, POSITION_RANGE } from './position-box';
 export type { PositionBox, PositionRead } from './position-box';
+export { useOnShow, zoneOnShow } from './exports';
+export type { OnShow } from './exports';

@@ -71,7 +71,7 @@ export function toZoneDialog(st: EditorState, shown: readonly RptRow[], selected
     const zone = next.zones[zi];
     commit(next, `Repeaters to ${zone?.name || 'a zone'}`);
     showTab('channels');
-    if (zone) run('showZone', zone.id);
+    run('showZone', zi);
     let msg = `${grouped(recs.length)} in ${zone?.name || 'the zone'}`;
     if (out) msg += `; ${grouped(out)} in a mode the radio doesn't have left out`;
     if (recs.some((r) => r.mode === 1)) msg += '. DMR ones need their color code and talk group';

@@ -55,14 +55,14 @@ export interface Commands {
   print(): void;
   /** The Channels tab: shows the first zone (after the demo or an empty start). */
   firstZone(): void;
-  /** Connects when needed and asks the radio's status: its GPS fix, or null without one. Fails with the reason. */
-  gpsFix(): Promise<GpsFix | null>;
-  /** Connects when needed and asks what the radio holds: the count of repeaters written over the cable (0: none). */
-  rptHeld(): Promise<number>;
+  /** Connects when needed and asks the radio's status: its GPS fix, or null without one; undefined when no radio could be reached (already told). Fails with the reason. */
+  gpsFix(): Promise<GpsFix | null | undefined>;
+  /** Connects when needed and asks what the radio holds: the count of repeaters written over the cable (0: none); undefined as above. */
+  rptHeld(): Promise<number | undefined>;
   /** Removes the radio's repeater list (busy, kept first, checked, told in a toast); the confirmation is the caller's. */
   rptRemove(): Promise<void>;
-  /** Connects when needed and asks what the radio holds of satellites. */
-  satHeld(): Promise<SatHeld>;
+  /** Connects when needed and asks what the radio holds of satellites; undefined as above. */
+  satHeld(): Promise<SatHeld | undefined>;
   /** Clears the radio's satellite list back to its built-in one (busy, kept first, checked, told); the confirmation is the caller's. */
   satClear(): Promise<void>;
   /** The Channels tab: shows the zone of this index (after channel packs went into it). */

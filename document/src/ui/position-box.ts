@@ -90,7 +90,7 @@ export function positionBox(own: Removals): PositionBox {
   return {
     el: box,
     update(st) {
-      if (box.contains(document.activeElement) || (drawn !== null && same(drawn, st.where))) return;
+      if (document.activeElement === lat || document.activeElement === lon || (drawn !== null && same(drawn, st.where))) return;
       drawn = st.where;
       lat.value = st.where ? String(st.where.lat) : '';
       lon.value = st.where ? String(st.where.lon) : '';

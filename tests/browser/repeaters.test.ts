@@ -115,4 +115,20 @@ test.describe('the Repeaters tab', () => {
     await expect(row.locator('.g-cell').nth(2)).toHaveText('438.6500');
     await expect(row.locator('.g-cell').nth(3)).toHaveText('431.0500');
   });
+
+  test('a repeater problem clears the filters and puts the cursor on its field', async ({ app }) => {
+    const bad = { ...project, repeaters: [...project.repeaters, rpt('LOW', 10_000_000, 0, 40.7, -74)] };
+    await app.open({ before: [{ content: `localStorage.setItem(${JSON.stringify(KEY)}, ${JSON.stringify(JSON.stringify({ project: bad }))})` }] });
+    const page = app.page;
+    await page.getByRole('tab', { name: 'Repeaters' }).click();
+    await page.locator('.page[data-tab="repeaters"]').getByLabel('Search').fill('W2');
+    await expect(info(page)).toContainText('5 of 6,016, 1 shown, 1 error');
+    await expect(info(page)).toHaveClass(/bad/);
+    await page.getByRole('tab', { name: 'Channels' }).click();
+    await page.locator('.problem', { hasText: 'Repeater output frequency outside 16-1300 MHz.' }).click();
+    await expect(page.locator('.page[data-tab="repeaters"]').getByLabel('Search')).toHaveValue('');
+    const cur = page.locator('.page[data-tab="repeaters"] .g-cell.cur');
+    await expect(cur).toHaveText('10.0000');
+    await expect(cur).toHaveClass(/err/);
+  });
 });

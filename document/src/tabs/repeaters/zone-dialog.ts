@@ -2,7 +2,7 @@
 // or at the end of one there is.
 import { type EditorState, LIM, ascii } from '../../core';
 import { addZone, insertRecs, uniqueZoneName } from '../../state';
-import { commit, dialog, el, grouped, run, showTab, toast, undoAction } from '../../ui';
+import { commit, dialog, el, grouped, run, showTab, toast, undoAction, zoneOnShow } from '../../ui';
 import { type RptRow, type Which, pickRows } from './rows';
 import { rptRecs } from './to-zone';
 
@@ -16,6 +16,8 @@ export function toZoneDialog(st: EditorState, shown: readonly RptRow[], selected
   const nameBox = el('input', { class: 'inp', type: 'text', value: 'REPEATERS', maxLength: 16, 'aria-label': 'Zone name' });
   const zoneList = el('select', { class: 'inp', 'aria-label': 'Zone' },
     st.zones.map((z, i) => el('option', { value: String(i) }, `${z.name || 'Zone'} (${z.members.length})`)));
+  const onView = zoneOnShow(st);
+  zoneList.value = String(typeof onView === 'number' ? onView : 0);
   const rSel = radio('which', which === 'sel', false, () => { which = 'sel'; });
   const rNear = radio('which', which === 'near', !where, () => { which = 'near'; });
   const rAll = radio('which', which === 'all', false, () => { which = 'all'; });

@@ -131,4 +131,28 @@ test.describe('the Repeaters tab', () => {
     await expect(cur).toHaveText('10.0000');
     await expect(cur).toHaveClass(/err/);
   });
+
+  test('Add puts NEW RPT on top at the position, Keep only these and Delete remove with Undo', async ({ app }) => {
+    const page = await openRepeaters(app);
+    const tab = page.locator('.page[data-tab="repeaters"]');
+    await tab.getByLabel('Band').selectOption('70 cm');
+    await tab.getByRole('button', { name: 'Add', exact: true }).click();
+    await expect(tab.getByLabel('Band')).toHaveValue('');
+    await expect(page.locator('.g-editor input')).toHaveValue('');
+    await page.keyboard.press('Escape');
+    const first = tab.locator('.g-row').first().locator('.g-cell');
+    await expect(first.nth(1)).toHaveText('NEW RPT');
+    await expect(first.nth(7)).toHaveText('40.71280');
+    await expect(info(page)).toContainText('5 of 6,016');
+    await tab.getByLabel('Mode').selectOption('other');
+    await tab.getByRole('button', { name: 'Keep only these' }).click();
+    await expect(lastToast(page)).toHaveText('4 removed.');
+    expect(await names(page)).toEqual(['FUSION']);
+    await page.locator('.toast').last().getByRole('button', { name: 'Undo' }).click();
+    await expect(info(page)).toContainText('5 of 6,016');
+    await tab.locator('.g-row').first().locator('.g-cell').nth(1).click();
+    await page.keyboard.press('Delete');
+    await expect(lastToast(page)).toHaveText('Removed 1.');
+    await expect(info(page)).toContainText('4 of 6,016');
+  });
 });

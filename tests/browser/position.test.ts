@@ -18,7 +18,7 @@ type Win = Window & { fakeRadio: InPage };
 const lastToast = (page: Page) => page.locator('.toast .toast-text').last();
 const tab = (page: Page, name: string) => page.locator(`.page[data-tab="${name}"]`);
 
-test.describe('the Your position box', () => {
+test.describe("the Your position box and the radio's lists", () => {
   test('typed out of range says so; typed right it is set, and both tabs show it', async ({ app }) => {
     await app.open();
     const page = app.page;
@@ -58,5 +58,27 @@ test.describe('the Your position box', () => {
     await page.getByRole('tab', { name: 'Satellites' }).click();
     await tab(page, 'satellites').getByRole('button', { name: 'Ask the radio' }).click();
     await expect(lastToast(page)).toHaveText('The radio uses 8, its built-in list.');
+  });
+
+  test('removing the radio\'s repeater list keeps it first; clearing its satellites goes back to the built-in ones', async ({ app }) => {
+    await app.open({ before: [withRadio()] });
+    const page = app.page;
+    // The product's own modules read the build's version name, which the test run has not.
+    Object.assign(globalThis, { __TOOL_VERSION__: 'test' });
+    const { buildRpt, newRpt } = await import('../../document/src/rpt');
+    const built = buildRpt([newRpt({ name: 'KEPT', rx: 146_940_000, tx: 146_340_000, lat: 40, lon: -74 })]);
+    const bytes = [...built.header, ...built.sectors.flatMap((s) => [...s])];
+    await page.evaluate((b) => { (window as unknown as Win).fakeRadio.sim.put('rpt', 0, new Uint8Array(b)); }, bytes);
+    await page.getByRole('tab', { name: 'Repeaters' }).click();
+    await tab(page, 'repeaters').getByRole('button', { name: 'Ask the radio' }).click();
+    await expect(lastToast(page)).toHaveText('The radio has a list of 1 repeaters written over the cable.');
+    await tab(page, 'repeaters').getByRole('button', { name: 'Remove the list from the radio' }).click();
+    await expect(page.locator('.dlg')).toContainText("its header is cleared ('J')");
+    await page.getByRole('button', { name: 'Remove it' }).click();
+    await expect(lastToast(page)).toHaveText('Removed: the radio reports no repeater list. Its list is kept on this computer.');
+    await page.getByRole('tab', { name: 'Satellites' }).click();
+    await tab(page, 'satellites').getByRole('button', { name: 'Back to the built-in list' }).click();
+    await page.getByRole('button', { name: 'Clear it' }).click();
+    await expect(lastToast(page)).toHaveText('Done: the radio uses its 8.');
   });
 });

@@ -8,6 +8,7 @@ import { el } from './el';
 import { log } from './log';
 import { drawPill, radioName } from './pill';
 import { toast } from './toast';
+import { useRadioLists } from './radio-lists';
 
 /** Local storage, which may refuse to be reached: then nothing is remembered. */
 const store: StoreLike = {
@@ -67,4 +68,5 @@ export function useRadioLink(): void {
     const h = await r.holds();
     return { count: h.sats, cable: h.satWeb };
   }));
+  useRadioLists();
 }

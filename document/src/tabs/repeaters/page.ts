@@ -301,12 +301,13 @@ export function repeatersPage(): Page {
     ownProblems = mine;
     byRpt = new Map();
     errors = 0;
-    for (const p of list) {
-      if (p.part !== 'rpt' || p.rpt === undefined || p.rpt < 0) continue;
+    for (const p of mine) {
+      if (p.rpt === undefined) continue;
+      if (p.level === 'error') errors++;
+      if (p.rpt < 0) continue;
       const at = byRpt.get(p.rpt);
       if (at) at.push(p);
       else byRpt.set(p.rpt, [p]);
-      if (p.level === 'error') errors++;
     }
     return true;
   }

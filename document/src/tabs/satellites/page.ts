@@ -230,8 +230,8 @@ export function satellitesPage(): Page {
     ownProblems = mine;
     bySat = new Map();
     errors = 0;
-    for (const p of all) {
-      if (p.part !== 'sat' || p.sat === undefined) continue;
+    for (const p of mine) {
+      if (p.sat === undefined) continue;
       if (p.level === 'error') errors++;
       if (p.sat < 0) continue;
       const at = bySat.get(p.sat);

@@ -63,3 +63,10 @@ export {
   BACK_MESSAGE, ASIDE_MESSAGE, LEFT_MESSAGE, NOT_SAVED_MESSAGE,
 } from './autosave';
 export type { Autosave, AutosaveOptions, KeyValueStore, Restored } from './autosave';
+
+// The Settings and Studio tabs' edits: rows, other values, identity, version.
+export {
+  FALLBACK_VER, SET_VERSIONS, rowsTable, blockFor, rowNow, rowGroups, settingsChanges, setRow, extrasFor, setExtraText,
+  IDENT_FORM, DMR_ID_HINT, P25_OFF_HINT, cleanCall, identValue, identText, setIdent, carryEdits, chooseVersion, discardSettings, rowEditsFor,
+} from './settings-edits';
+export type { RadioBlock, Edit, IdentKey, IdentFieldView } from './settings-edits';

@@ -65,8 +65,10 @@ export interface Commands {
   satHeld(): Promise<SatHeld | undefined>;
   /** Clears the radio's satellite list back to its built-in one (busy, kept first, checked, told); the confirmation is the caller's. */
   satClear(): Promise<void>;
-  /** Writes a kept backup back to the radio through the write job's checked path. */
+  /** Writes a kept backup back to the radio through the write job's checked path (a removal's Undo). */
   restoreBackup(id: number): Promise<void>;
+  /** The kept backups changed (a removal kept what the radio had): the Backup tab redraws its list. */
+  backupsChanged(): void;
   /** The Channels tab: shows the zone of this index (after channel packs went into it). */
   showZone(zone: number): void;
 }

@@ -1,38 +1,14 @@
 // Taking the repeater list or the satellite list off the radio (the Repeaters and Satellites
 // tabs ask first): what the radio had is kept on this computer, then removed, then checked.
-import type { Repeater, Satellite } from '../core';
 import { messageOf } from '../core';
-import { type Radio, canRead, ensureRadio, theRadio } from '../link';
-import { backupStore } from '../backups';
+import { ensureRadio, theRadio } from '../link';
+import { keepBefore } from './keep-before';
 import { log } from './log';
 import { busyPill } from './pill';
 import { toast, type ToastAction } from './toast';
 import { has, provide, run } from './command-registry';
 
-type Kind = 'rpt' | 'sats';
-
-const count = (n: number, one: string, many: string): string => `${n.toLocaleString()} ${n === 1 ? one : many}`;
-
-/** Keeps the radio's own list before it goes: the kept backup's key, or none (told in the log). */
-async function keepBefore(radio: Radio, kind: Kind): Promise<number | undefined> {
-  const info = radio.info;
-  if (!info || !canRead(info)) return undefined;
-  try {
-    const about = { radio: { name: info.name, version: info.version, layout: info.layout, settingsSize: info.settingsSize }, label: 'Before a removal' };
-    if (kind === 'rpt') {
-      const list = await radio.readRpt();
-      if (!list) return undefined;
-      const plain = list.map(({ id: _id, ...r }: Repeater) => r);
-      return await backupStore.put({ ...about, what: [count(list.length, 'repeater', 'repeaters')], parts: { rpt: { list: plain } } });
-    }
-    const list: Satellite[] | undefined = await radio.readSats();
-    if (!list) return undefined;
-    return await backupStore.put({ ...about, what: [count(list.length, 'satellite', 'satellites')], parts: { sats: { list } } });
-  } catch (e) {
-    log(`backup: ${messageOf(e)}`);
-    return undefined;
-  }
-}
+type Kind = 'rpt' | 'sat';
 
 /** The toast's Undo: the kept backup written back, once the restore is there. */
 const undoOf = (id: number | undefined): ToastAction | undefined =>
@@ -51,10 +27,12 @@ async function removeList(kind: Kind): Promise<void> {
       const h = await radio.resetRpt();
       if (h.rpt) throw new Error(`the radio still reports ${h.rpt} repeaters`);
       toast('Removed: the radio reports no repeater list.' + keptText, 'ok', undoOf(kept));
+      if (kept !== undefined) run('backupsChanged');
     } else {
       const h = await radio.resetSats();
       if (h.satWeb) throw new Error('the radio still uses a list from the cable');
       toast(`Done: the radio uses its ${h.sats}.` + keptText, 'ok', undoOf(kept));
+      if (kept !== undefined) run('backupsChanged');
     }
   } catch (e) {
     const why = messageOf(e);
@@ -74,5 +52,5 @@ async function removeList(kind: Kind): Promise<void> {
 /** Provides the two removals. */
 export function useRadioLists(): void {
   provide('rptRemove', () => removeList('rpt'));
-  provide('satClear', () => removeList('sats'));
+  provide('satClear', () => removeList('sat'));
 }

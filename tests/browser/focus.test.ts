@@ -194,8 +194,8 @@ test.describe('what is not built in yet', () => {
     const buttons = page.locator('.btn:disabled:not([aria-label="Undo"], [aria-label="Redo"])');
     const tips = await buttons.evaluateAll((bs) => bs.map((b): [string, string] => [b.textContent ?? '', (b as HTMLElement).title]));
     expect(tips.map(([label]) => label).sort()).toEqual(
-      ['Back to the built-in list', 'Read', 'Read from radio', 'Read from radio', 'Remove the list from the radio', 'Write look and sound',
-        'Write picture', 'Write repeaters', 'Write satellites', 'Write to radio', 'Write to radio', 'Write to radio']);
+      ['Read', 'Read from radio', 'Read from radio', 'Write look and sound', 'Write picture', 'Write repeaters', 'Write satellites',
+        'Write to radio', 'Write to radio', 'Write to radio']);
     for (const [label, tip] of tips) expect(tip, label).toMatch(NOT_YET);
     expect(tips).toContainEqual(['Read', 'Not built in yet in this beta: read zones, channels, Memories, identity and settings from the radio']);
   });

@@ -64,4 +64,33 @@ test.describe('the Satellites tab', () => {
     await page.getByRole('button', { name: 'Use the ticked ones' }).click();
     await expect(lastToast(page)).toHaveText('2 orbits renewed.');
   });
+
+  test('an element file: nothing in it is said; a set neither listed nor built in is added without a downlink', async ({ app }) => {
+    const page = await openSatellites(app, {});
+    const input = tab(page).locator('input[type=file]');
+    await input.setInputFiles({ name: 'empty.txt', mimeType: 'text/plain', buffer: Buffer.from('nothing here\n') });
+    await expect(lastToast(page)).toHaveText('No two-line element sets in empty.txt.');
+    // A satellite neither listed nor built in: SO-50's set under another number, its checksums made right.
+    const sum = (l: string) => l.slice(0, 68) + String([...l.slice(0, 68)].reduce((n, c) => n + (c === '-' ? 1 : /\d/.test(c) ? Number(c) : 0), 0) % 10);
+    const other = [
+      '1 27607U 02058C   26338.94303169  .00001003  00000-0  13563-3 0  9999',
+      '2 27607  64.5525 320.5445 0066259 230.7916 128.7296 14.83382634289781',
+    ].map((l) => sum(l.replace('27607', '99607')));
+    await input.setInputFiles({ name: 'amateur.txt', mimeType: 'text/plain', buffer: Buffer.from([
+      'ISS (ZARYA)',
+      '1 25544U 98067A   26339.00491399  .00008056  00000-0  15037-3 0  9996',
+      '2 25544  51.6302 174.7198 0007324  96.2338 263.9486 15.49722988598233',
+      'MYSAT', ...other,
+    ].join('\n')) });
+    const dlg = page.locator('.dlg');
+    await expect(dlg).toContainText('2 element sets in amateur.txt.');
+    await expect(dlg).toContainText('adds ISS, ISS rptr with its usual frequencies');
+    await expect(dlg).toContainText('adds it: fill in the downlink');
+    await expect(dlg.getByLabel('MYSAT')).not.toBeChecked();
+    await dlg.getByLabel('MYSAT').check();
+    await page.getByRole('button', { name: 'Use the ticked ones' }).click();
+    await expect(lastToast(page)).toHaveText('3 satellites added.');
+    await expect(tab(page).locator('.info-line')).toHaveText(/^3 of 10, \d+ errors?$/);
+    await expect(tab(page).locator('.g-row', { hasText: 'MYSAT' }).locator('.g-cell').nth(3)).toHaveText('');
+  });
 });

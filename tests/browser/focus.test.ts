@@ -193,11 +193,11 @@ test.describe('what is not built in yet', () => {
     // The buttons of every tab (Undo and Redo are greyed out for want of steps, not of code).
     const buttons = page.locator('.btn:disabled:not([aria-label="Undo"], [aria-label="Redo"])');
     const tips = await buttons.evaluateAll((bs) => bs.map((b): [string, string] => [b.textContent ?? '', (b as HTMLElement).title]));
-    expect(tips.map(([label]) => label).sort()).toEqual(
-      ['Read', 'Read from radio', 'Read from radio', 'Write look and sound', 'Write picture', 'Write repeaters', 'Write satellites',
-        'Write to radio', 'Write to radio', 'Write to radio']);
-    for (const [label, tip] of tips) expect(tip, label).toMatch(NOT_YET);
-    expect(tips).toContainEqual(['Read', 'Not built in yet in this beta: read zones, channels, Memories, identity and settings from the radio']);
+    // Read and Write to radio run now: a button may be greyed out for want of something to act on
+    // (Write picture without a picture), never for want of code.
+    for (const [label, tip] of tips) expect(tip, label).not.toMatch(NOT_YET);
+    await expect(page.locator('header').getByRole('button', { name: 'Read', exact: true }))
+      .toHaveAttribute('title', 'Read zones, channels, Memories, identity and settings from the radio');
   });
 
   test('the guide and the Beta chip send nobody to a tab before it is built', async ({ app }) => {

@@ -4,6 +4,7 @@
 import { TGN_KINDS, fmtFreq, isAnalog, messageOf, modeLabel, newRec, toneText, type Rec } from '../core';
 import { blankMap, colMapFor, type ChColMap } from '../csv';
 import type { RadioIdRow } from '../image';
+import { outside } from '../jobs';
 import {
   applyImport, importMessage, matchable, namesNote, previewInputs, previewSteps, rememberedMaps,
   type FileEntry, type ImportDest, type ImportInput, type ImportOptions, type Preview, type PreviewOptions,
@@ -21,10 +22,11 @@ const MATCH_HINT = 'Say which column holds the frequency, the name, the tones an
 
 // ---- What lives beside the editor state
 
-let radioId: { readonly list: readonly RadioIdRow[]; readonly file: string } | null = null;
-
 /** The RadioID list the ID database is built from, and the file it came from; not part of undo or of project files. */
-export const loadedRadioId = (): { readonly list: readonly RadioIdRow[]; readonly file: string } | null => radioId;
+export function loadedRadioId(): { readonly list: readonly RadioIdRow[]; readonly file: string } | null {
+  const ids = outside.radioIds;
+  return ids.rows.length || ids.name ? { list: ids.rows, file: ids.name } : null;
+}
 
 let zoneShown: () => number | undefined = () => undefined;
 
@@ -388,7 +390,7 @@ function doImport(p: Preview, opt: ImportOptions): void {
   const st = cur();
   const r = applyImport(st, p, opt);
   if (p.radioid) {
-    radioId = { list: p.radioid, file: p.radioidFile };
+    outside.setRadioIds({ rows: p.radioid, name: p.radioidFile, keep: outside.radioIds.keep });
   }
   const label = p.project ? 'Open project' : p.image ? 'Open radio image' : 'Import';
   const changed = r.state !== st && commit(r.state, label);

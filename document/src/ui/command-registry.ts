@@ -65,9 +65,11 @@ export interface Commands {
   satHeld(): Promise<SatHeld | undefined>;
   /** Clears the radio's satellite list back to its built-in one (busy, kept first, checked, told); the confirmation is the caller's. */
   satClear(): Promise<void>;
-  /** Writes a kept backup back to the radio through the write job's checked path (a removal's Undo). */
+  /** Puts a kept backup back on the radio (the write job's Undo, the Backup tab's "Put back"). */
   restoreBackup(id: number): Promise<void>;
-  /** The kept backups changed (a removal kept what the radio had): the Backup tab redraws its list. */
+  /** Saves a kept backup as a backup file (the Backup tab). */
+  saveBackup(id: number): void;
+  /** The kept backups changed: their list is drawn again (the Backup tab). */
   backupsChanged(): void;
   /** The Channels tab: shows the zone of this index (after channel packs went into it). */
   showZone(zone: number): void;

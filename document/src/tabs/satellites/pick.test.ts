@@ -44,8 +44,10 @@ describe('choosing element sets', () => {
     expect(usedToast(u)).toBe('1 satellite added, 1 not added (the radio holds 10).');
   });
 
-  it('adds the usual satellites not yet in the list by name', () => {
+  it('adds the usual satellites not yet in the list by name, their notes cut to the radio\'s 10', () => {
     const r = addUsual([{ ...SAT_KNOWN[0]!, name: 'iss' }]);
+    expect(r.sats[1]).toMatchObject({ name: 'ISS rptr', note: 'Cross-band' });
+    expect(r.sats.slice(1).every((s) => s.note.length <= 10 && s.name.length <= 15)).toBe(true);
     expect(r.added).toBe(SAT_KNOWN.length - 1);
     expect(addUsual(r.sats).added).toBe(0);
   });

@@ -22,6 +22,9 @@ export function setAction(t: FoundTle, sats: readonly Satellite[]): string {
   return 'adds it: fill in the downlink';
 }
 
+/** A built-in entry as the radio keeps it: its note in 10 characters and its name in 15. */
+const fitted = (k: Satellite): Satellite => ({ ...k, name: ascii(k.name, 15), note: ascii(k.note, 10).trimEnd() });
+
 /** Ticked at first: a good set for a satellite in the list or the built-in table. */
 export const tickedAtFirst = (t: FoundTle, sats: readonly Satellite[]): boolean =>
   !t.err && (sats.some((s) => s.num === t.num) || SAT_KNOWN.some((s) => s.num === t.num));
@@ -47,7 +50,7 @@ export function useSets(sats: readonly Satellite[], ticked: readonly FoundTle[])
     }
     const known = SAT_KNOWN.filter((s) => s.num === t.num);
     const fresh: Satellite[] = known.length
-      ? known.map((k) => ({ ...k, l1: t.l1, l2: t.l2 }))
+      ? known.map((k) => ({ ...fitted(k), l1: t.l1, l2: t.l2 }))
       : [{ name: ascii(t.name || `SAT ${t.num}`, 15), num: t.num, l1: t.l1, l2: t.l2, down: 0, up: 0, tone: 0, note: '' }];
     for (const s of fresh) {
       if (list.length < SAT.MAXSATS) {
@@ -80,7 +83,7 @@ export function addUsual(sats: readonly Satellite[]): { sats: readonly Satellite
       full = true;
       continue;
     }
-    list.push({ ...k });
+    list.push(fitted(k));
     added++;
   }
   return { sats: list, added, full };

@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { type EditorState, with_ } from '../core';
 import { buildImage, hex } from '../image';
 import { buildRpt } from '../rpt';
+import { setRowValue, setTable } from '../settings';
 import { doRead } from './read';
 import { readOffer } from './read-offer';
 import { doWrite } from './build-write';
@@ -201,6 +202,36 @@ describe('the mends of the write job', () => {
     expect(j.last().error).toEqual([`Not finished. While writing zones and channels: ${LINK_LOST}`]);
     expect(j.last().lines?.at(-1)?.[0]).toMatch(/^The cable link stopped\. Plug the cable in again/);
     expect(j.last().buttons?.map((b) => b.label)).toEqual(['Close', 'Put back what it had', 'Try again']);
+  });
+});
+
+describe('row edits made under another version than the radio runs', () => {
+  const trimOn = (j: JobRig, ver: string): string | undefined => {
+    const t = setTable(ver);
+    const row = t?.rows.find((r) => r.key === 'SET_TRIM');
+    return t && row?.values[setRowValue(t, j.r.sim.area('settings'), 'SET_TRIM') ?? -1];
+  };
+
+  it('writes a trim chosen under 1.3 to a 1.6 radio as the same ppm, not the same index', async () => {
+    const j = await readRadio('1.6');
+    edit(j, (st) => with_(st, { setVer: '1.3', setEdits: { SET_TRIM: 1 } }));
+    await j.go(() => doWrite(only('set'), j.ctx));
+    await j.press('Write it');
+    expect(j.last().ok?.[0]).toMatch(/^Written and checked/);
+    expect(trimOn(j, '1.6')).toBe('+1.0 ppm');
+  });
+
+  it.each([
+    ['1.3', '1.6', { SET_TRIM: 53 }, "1 settings change made for Quelta 1.6 can't be written to this radio, which runs Quelta 1.3: pick Quelta 1.3 in the Settings tab."],
+  ])('refuses edits a %s radio has no value for, without touching it', async (firmware, mine, edits, toast) => {
+    const j = await readRadio(firmware);
+    const before = j.r.sim.area('settings').slice();
+    edit(j, (st) => with_(st, { setVer: mine, setEdits: edits }));
+    await j.go(() => doWrite(only('set'), j.ctx));
+    expect(j.dialogs).toEqual([]);
+    expect(j.toasts.at(-1)).toEqual([toast, 'bad']);
+    expect(j.r.sim.letters()).not.toMatch(WRITES);
+    expect(j.r.sim.area('settings')).toEqual(before);
   });
 });
 

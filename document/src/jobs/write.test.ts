@@ -206,23 +206,27 @@ describe('the mends of the write job', () => {
 });
 
 describe('row edits made under another version than the radio runs', () => {
-  const trimOn = (j: JobRig, ver: string): string | undefined => {
+  const labelOn = (j: JobRig, ver: string, key: string): string | undefined => {
     const t = setTable(ver);
-    const row = t?.rows.find((r) => r.key === 'SET_TRIM');
-    return t && row?.values[setRowValue(t, j.r.sim.area('settings'), 'SET_TRIM') ?? -1];
+    const row = t?.rows.find((r) => r.key === key);
+    return t && row?.values[setRowValue(t, j.r.sim.area('settings'), key) ?? -1];
   };
 
-  it('writes a trim chosen under 1.3 to a 1.6 radio as the same ppm, not the same index', async () => {
+  it.each([
+    ['a trim chosen under 1.3', '1.3', { SET_TRIM: 1 }, 'SET_TRIM', '+1.0 ppm'],
+    ['a scan range chosen under 1.2', '1.2', { SET_SCANALL: 1 }, 'SET_SCANALL', 'All zones'],
+  ])('writes %s to a 1.6 radio as the same value, not the same index', async (_, mine, edits, key, label) => {
     const j = await readRadio('1.6');
-    edit(j, (st) => with_(st, { setVer: '1.3', setEdits: { SET_TRIM: 1 } }));
+    edit(j, (st) => with_(st, { setVer: mine, setEdits: edits }));
     await j.go(() => doWrite(only('set'), j.ctx));
     await j.press('Write it');
     expect(j.last().ok?.[0]).toMatch(/^Written and checked/);
-    expect(trimOn(j, '1.6')).toBe('+1.0 ppm');
+    expect(labelOn(j, '1.6', key)).toBe(label);
   });
 
   it.each([
     ['1.3', '1.6', { SET_TRIM: 53 }, "1 settings change made for Quelta 1.6 can't be written to this radio, which runs Quelta 1.3: pick Quelta 1.3 in the Settings tab."],
+    ['1.2', '1.6', { SET_SCANALL: 1, SET_ROGER: 2, SET_BRIGHT: 0 }, "2 settings changes made for Quelta 1.6 can't be written to this radio, which runs Quelta 1.2: pick Quelta 1.2 in the Settings tab."],
   ])('refuses edits a %s radio has no value for, without touching it', async (firmware, mine, edits, toast) => {
     const j = await readRadio(firmware);
     const before = j.r.sim.area('settings').slice();

@@ -136,8 +136,12 @@ function count(s: string, ch: string): number {
   return k;
 }
 
-/** Reads CSV text: finds the header line among the first 12, picks the separator from it, splits. */
-export function parseCsv(text: string): CsvTable {
+/**
+ * The header line among the first 12 lines of `text` (its index from 0; the first line when none
+ * names columns) and the separator it uses most. Only those lines are looked at, so a reader of
+ * bytes may pass just them.
+ */
+export function headerGuess(text: string): { at: number; sep: string } {
   const lines = firstLines(text, 12);
   let at = lines.findIndex((l) => HEADER_WORDS.test(l) && /[,;\t]/.test(l));
   if (at < 0) at = 0;
@@ -151,6 +155,12 @@ export function parseCsv(text: string): CsvTable {
       sep = s;
     }
   }
+  return { at, sep };
+}
+
+/** Reads CSV text: finds the header line among the first 12, picks the separator from it, splits. */
+export function parseCsv(text: string): CsvTable {
+  const { at, sep } = headerGuess(text);
   const records = splitRecords(text, sep);
   let h = records.findIndex((r) => r.line >= at + 1);
   if (h < 0) h = 0;

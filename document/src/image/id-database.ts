@@ -1,0 +1,209 @@
+// The DMR ID database merged and built from the compact RadioID list: the IDs
+// sorted once by a radix sort that carries each entry's source, and the records
+// written straight from the list's text, with the very bytes `idBuild` writes
+// for the same entries.
+import { LIM, fail } from '../core';
+import type { Contact } from '../core';
+import type { Bytes } from './bytes';
+import type { IdBuild } from './ids';
+import { IDS, idBuilt, keptCountries, putField, storable } from './ids';
+import type { RadioIdList } from './radioid-list';
+import { RadioIdListBuilder, textOf } from './radioid-list';
+import type { Steps } from './steps';
+import { finish, within } from './steps';
+
+/**
+ * The merged ID list over the compact RadioID list: every distinct ID in
+ * ascending order with where its callsign and name come from (`src` below
+ * `list.n` is a row of the list, else the contact `src - list.n` of `own`).
+ * The first `n` fit the radio; `cut` more were left out, the highest IDs.
+ */
+export interface IdMerged {
+  readonly ids: Uint32Array;
+  readonly src: Uint32Array;
+  readonly n: number;
+  readonly cut: number;
+  readonly list: RadioIdList;
+  readonly own: readonly Contact[];
+}
+
+const STEP = 1 << 16; // rows between two yields: well under a millisecond each
+
+/**
+ * Sorts `keys` (24-bit) with their `vals` by the key, stably: three passes of
+ * 8 bits, a pass skipped when every key has the same byte there. Returns the
+ * sorted pair, which may be the arrays given or the spare ones.
+ */
+function* radixSort(keys: Uint32Array, vals: Uint32Array, m: number): Steps<readonly [Uint32Array, Uint32Array]> {
+  const h = new Uint32Array(3 * 256);
+  for (let i = 0; i < m; i++) {
+    const k = keys[i] as number;
+    (h[k & 0xff] as number)++;
+    (h[256 + ((k >>> 8) & 0xff)] as number)++;
+    (h[512 + ((k >>> 16) & 0xff)] as number)++;
+  }
+  let a: Uint32Array = keys;
+  let av: Uint32Array = vals;
+  let b: Uint32Array = new Uint32Array(m);
+  let bv: Uint32Array = new Uint32Array(m);
+  for (let p = 0; p < 3; p++) {
+    const off = 256 * p;
+    const shift = 8 * p;
+    if (m === 0 || h[off + (((a[0] as number) >>> shift) & 0xff)] === m) continue;
+    let sum = 0;
+    for (let d = off; d < off + 256; d++) {
+      const c = h[d] as number;
+      h[d] = sum;
+      sum += c;
+    }
+    for (let i = 0; i < m; i++) {
+      const k = a[i] as number;
+      const d = off + ((k >>> shift) & 0xff);
+      const o = h[d] as number;
+      h[d] = o + 1;
+      b[o] = k;
+      bv[o] = av[i] as number;
+    }
+    [a, b] = [b, a];
+    [av, bv] = [bv, av];
+    yield (p + 1) / 3;
+  }
+  return [a, av];
+}
+
+/**
+ * As `idMerge`, over the compact list: rows that pass the country filter, a
+ * later row replacing an earlier one with the same ID, the user's contacts
+ * over them, in ID order, cut to the room on the radio.
+ */
+export function* idMergeSteps(own: readonly Contact[], list: RadioIdList, keep?: string | null): Steps<IdMerged> {
+  const only = keptCountries(keep);
+  const kept = Uint8Array.from(list.countries, (c) => (!only || only.includes(c) ? 1 : 0));
+  const { ids, country } = list;
+  const ln = list.n;
+  const keys = new Uint32Array(ln + own.length);
+  const vals = new Uint32Array(ln + own.length);
+  let m = 0;
+  for (let i = 0; i < ln; i++) {
+    const id = ids[i] as number;
+    if (kept[country[i] as number] === 1 && id >= 1 && id <= LIM.tgMax) {
+      keys[m] = id;
+      vals[m] = i;
+      m++;
+    }
+    if (i % STEP === STEP - 1) yield (0.4 * i) / ln;
+  }
+  // Contacts go last: the sort keeps the order of equal IDs, and the last of them wins.
+  own.forEach((c, j) => {
+    if (storable(c.id)) {
+      keys[m] = c.id;
+      vals[m] = ln + j;
+      m++;
+    }
+  });
+  const [k, v] = yield* within(radixSort(keys, vals, m), 0.4, 0.9);
+  let d = 0;
+  for (let i = 0; i < m; i++) {
+    if (i + 1 < m && k[i + 1] === k[i]) continue;
+    k[d] = k[i] as number;
+    v[d] = v[i] as number;
+    d++;
+  }
+  const n = Math.min(d, LIM.idMax);
+  return Object.freeze({ ids: k.subarray(0, d), src: v.subarray(0, d), n, cut: d - n, list, own });
+}
+
+/** The merged ID list over the compact RadioID list, at once. */
+export const idMergeList = (own: readonly Contact[], list: RadioIdList, keep?: string | null): IdMerged =>
+  finish(idMergeSteps(own, list, keep));
+
+/** A list's text into a record field as `putField` writes it; printable ASCII, nearly every row, is copied as it is. */
+function putBytes(r: Bytes, o: number, t: Uint8Array, a: number, z: number, w: number): void {
+  const m = Math.min(w, z - a);
+  for (let k = 0; k < m; k++) {
+    const c = t[a + k] as number;
+    if (c < 0x20 || c > 0x7e) return putField(r, o, textOf(t, a, z), w);
+    r[o + k] = c;
+  }
+}
+
+/**
+ * The header and record bytes for the first `n` entries of a merged list, the
+ * same bytes `idBuild` gives for them. Refuses what the radio could not use.
+ */
+export function* idBuildSteps(m: IdMerged): Steps<IdBuild> {
+  const n = m.n;
+  if (n > LIM.idMax) fail('The radio holds ' + LIM.idMax.toLocaleString() + ' DMR IDs at most.');
+  const recs = new Uint8Array(IDS.REC * n);
+  const { ids, src, own } = m;
+  const { text, at } = m.list;
+  const ln = m.list.n;
+  let last = 0;
+  for (let i = 0; i < n; i++) {
+    const id = ids[i] as number;
+    if (!storable(id)) fail('DMR ID ' + id + ' is outside 1-16777215.');
+    if (id <= last) fail('The ID list must rise by ID, each ID once.');
+    last = id;
+    const o = IDS.REC * i;
+    recs[o] = id & 0xff;
+    recs[o + 1] = (id >>> 8) & 0xff;
+    recs[o + 2] = id >>> 16;
+    const s = src[i] as number;
+    if (s < ln) {
+      const a = at[2 * s] as number;
+      const b = at[2 * s + 1] as number;
+      putBytes(recs, o + IDS.CALL, text, a, b, LIM.idCall);
+      putBytes(recs, o + IDS.NAME, text, b, at[2 * s + 2] as number, LIM.idName);
+    } else {
+      const c = own[s - ln];
+      if (!c) fail('The ID list names a contact it does not have.');
+      putField(recs, o + IDS.CALL, c.call, LIM.idCall);
+      putField(recs, o + IDS.NAME, c.name, LIM.idName);
+    }
+    if (i % STEP === STEP - 1) yield i / n;
+  }
+  return idBuilt(recs, n);
+}
+
+/** The database bytes of a merged list, at once. */
+export const idBuildList = (m: IdMerged): IdBuild => finish(idBuildSteps(m));
+
+/** Merging and building in one job, for the write: merging is the smaller part. */
+export function* idDatabaseSteps(
+  own: readonly Contact[],
+  list: RadioIdList,
+  keep?: string | null,
+): Steps<{ readonly merged: IdMerged; readonly build: IdBuild }> {
+  const merged = yield* within(idMergeSteps(own, list, keep), 0, 0.3);
+  const build = yield* within(idBuildSteps(merged), 0.3, 1);
+  return { merged, build };
+}
+
+/**
+ * As `idParse`, straight into the compact list: records read back from the
+ * radio, at most `n`, only those wholly inside `recs`, erased or zero IDs
+ * skipped. Never throws.
+ */
+export function idParseList(recs: Bytes, n: number): RadioIdList {
+  const most = Math.max(0, Math.min(n, Math.floor(recs.length / IDS.REC))) || 0;
+  const b = new RadioIdListBuilder(most, most * 14);
+  const field = (o: number, w: number): void => {
+    for (let k = 0; k < w; k++) {
+      const v = recs[o + k] as number;
+      if (v === 0x00 || v === 0xff) break;
+      b.byte(v >= 32 && v <= 126 ? v : 0x3f);
+    }
+  };
+  for (let i = 0; i < most; i++) {
+    const o = IDS.REC * i;
+    const id = (recs[o] as number) | ((recs[o + 1] as number) << 8) | ((recs[o + 2] as number) << 16);
+    if (id === 0 || id === 0xffffff) continue;
+    b.row(id);
+    field(o + IDS.CALL, LIM.idCall);
+    b.endCall();
+    field(o + IDS.NAME, LIM.idName);
+    b.endName();
+    b.country(recs, 0, 0);
+  }
+  return b.done();
+}

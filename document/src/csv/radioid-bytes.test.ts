@@ -12,6 +12,7 @@ import type { Rand } from '../../../tests/support/random';
 import { users, usersCsv, variedFile } from '../../../tests/support/radioid';
 
 const utf8 = (s: string): Uint8Array => new TextEncoder().encode(s);
+const bytesEqual = (a: Uint8Array, b: Uint8Array): boolean => Buffer.from(a).equals(Buffer.from(b));
 
 /** What the general reader makes of the bytes. */
 function general(bytes: Uint8Array) {
@@ -42,9 +43,8 @@ function same(bytes: Uint8Array, r: Rand): void {
     expect(merged.cut).toBe(want.cut);
     const built = idBuildList(merged);
     const wanted = idBuild(want.list);
-    expect(Buffer.from(built.recs).equals(Buffer.from(wanted.recs))).toBe(true);
-    expect([...built.head]).toEqual([...wanted.head]);
-    expect([built.n, built.sectors]).toEqual([wanted.n, wanted.sectors]);
+    expect([bytesEqual(built.recs, wanted.recs), bytesEqual(built.head, wanted.head), built.n, built.sectors])
+      .toEqual([true, true, wanted.n, wanted.sectors]);
   }
 }
 
@@ -69,8 +69,9 @@ describe('readRadioId', () => {
     for (let seed = 1; seed <= 300; seed++) seeded(seed, (r) => same(variedFile(r, int(r, 0, 40)), r));
   });
 
-  it('gives what the general reader gives on a realistic list', () => {
+  it('gives what the general reader gives on a realistic list, and on one of lines shorter than it expects', () => {
     seeded(7, (r) => same(usersCsv(users(r, 5000)), r));
+    seeded(8, (r) => same(utf8('RADIO_ID,CALLSIGN\n' + Array.from({ length: 3000 }, (_, i) => `${i + 1},${i % 7 ? 'k' : 'ß'}`).join('\n')), r));
   });
 
   const real = '/work/shared/data/radioid';

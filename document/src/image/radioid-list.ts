@@ -113,8 +113,8 @@ export class RadioIdListBuilder {
     const n = this.n;
     if (n >= this.ids.length) {
       this.ids = grown(this.ids, n + 1);
-      this.cc = grown(this.cc, n + 1);
-      this.at = grown(this.at, 2 * n + 3);
+      this.cc = grown(this.cc, this.ids.length);
+      this.at = grown(this.at, 2 * this.ids.length + 1);
     }
     this.ids[n] = id;
   }

@@ -16,24 +16,27 @@ export interface User {
   readonly country: string;
 }
 
-// Country, ID prefixes (the first three digits), callsign prefixes, states, cities.
-const COUNTRIES: readonly (readonly [string, readonly number[], readonly string[], readonly string[], readonly string[]])[] = [
-  ['United States', [310, 311, 312, 313, 314, 315, 316, 317, 318, 319], ['K', 'W', 'N', 'KA', 'KB', 'KC', 'KD', 'KE', 'KF', 'KG', 'WA', 'WB', 'AA', 'AB'],
-    ['Texas', 'California', 'Florida', 'Ohio', 'New York', 'Washington', 'Arizona'], ['Austin', 'San Diego', 'Tampa', 'Columbus', 'Albany', 'Spokane', 'Tucson', 'Washington, DC']],
-  ['Canada', [302], ['VE', 'VA', 'VY'], ['Ontario', 'Quebec', 'British Columbia'], ['Toronto', 'Montréal', 'Québec', 'Vancouver']],
-  ['Germany', [262, 263, 264], ['DL', 'DK', 'DJ', 'DO', 'DB'], ['Bayern', 'Hessen', 'Nordrhein-Westfalen'], ['München', 'Köln', 'Düsseldorf', 'Frankfurt']],
-  ['United Kingdom', [234, 235], ['G', 'M', '2E', 'GM', 'GW'], ['England', 'Scotland', 'Wales'], ['London', 'Leeds', 'Cardiff', 'Glasgow']],
-  ['Brazil', [724], ['PY', 'PU', 'PP'], ['São Paulo', 'Paraná', 'Bahia'], ['São Paulo', 'Curitiba', 'Salvador']],
-  ['Mexico', [334], ['XE', 'XF'], ['Jalisco', 'Nuevo León'], ['Guadalajara', 'Monterrey']],
-  ['Spain', [214], ['EA', 'EB', 'EC'], ['Madrid', 'Cataluña', 'Andalucía'], ['Madrid', 'Barcelona', 'Sevilla', 'A Coruña']],
-  ['France', [208], ['F', 'F4', 'F5'], ['Île-de-France', 'Bretagne'], ['Paris', 'Rennes', 'Besançon']],
-  ['Italy', [222], ['I', 'IZ', 'IK', 'IW'], ['Lazio', 'Lombardia'], ['Roma', 'Milano']],
-  ['Poland', [260], ['SP', 'SQ', 'SO'], ['Mazowieckie', 'Śląskie'], ['Warszawa', 'Łódź', 'Kraków']],
-  ['Japan', [440, 441], ['JA', 'JH', 'JR', '7K'], ['Tokyo', 'Osaka'], ['Shinjuku', 'Osaka']],
-  ['Australia', [505], ['VK'], ['New South Wales', 'Victoria'], ['Sydney', 'Melbourne']],
+// Country, its ID ranges (first ID, count), callsign prefixes, states and cities. Each country's
+// ranges hold at least twice the users the weights below give it of 300,000.
+type Country = readonly [string, readonly (readonly [number, number])[], readonly string[], readonly string[], readonly string[]];
+const COUNTRIES: readonly Country[] = [
+  ['United States', [[3100000, 100000], [1100000, 200000]], ['K', 'W', 'N', 'KA', 'KB', 'KC', 'KD', 'KE', 'KF', 'KG', 'WA', 'WB', 'AA', 'AB'],
+    ['Texas', 'California', 'Florida', 'Ohio', 'New York', 'Washington', 'Arizona'],
+    ['Austin', 'San Diego', 'Tampa', 'Columbus', 'Albany', 'Spokane', 'Tucson', 'Washington, DC']],
+  ['Germany', [[2620000, 60000]], ['DL', 'DK', 'DJ', 'DO', 'DB'], ['Bayern', 'Hessen', 'Nordrhein-Westfalen'], ['München', 'Köln', 'Düsseldorf', 'Frankfurt']],
+  ['United Kingdom', [[2340000, 50000]], ['G', 'M', '2E', 'GM', 'GW'], ['England', 'Scotland', 'Wales'], ['London', 'Leeds', 'Cardiff', 'Glasgow']],
+  ['Canada', [[3020000, 10000], [1020000, 30000]], ['VE', 'VA', 'VY'], ['Ontario', 'Quebec', 'British Columbia'], ['Toronto', 'Montréal', 'Québec', 'Vancouver']],
+  ['Brazil', [[7240000, 40000]], ['PY', 'PU', 'PP'], ['São Paulo', 'Paraná', 'Bahia'], ['São Paulo', 'Curitiba', 'Salvador']],
+  ['Mexico', [[3340000, 20000]], ['XE', 'XF'], ['Jalisco', 'Nuevo León'], ['Guadalajara', 'Monterrey']],
+  ['Spain', [[2140000, 30000]], ['EA', 'EB', 'EC'], ['Madrid', 'Cataluña', 'Andalucía'], ['Madrid', 'Barcelona', 'Sevilla', 'A Coruña']],
+  ['France', [[2080000, 30000]], ['F', 'F4', 'F5'], ['Île-de-France', 'Bretagne'], ['Paris', 'Rennes', 'Besançon']],
+  ['Italy', [[2220000, 30000]], ['I', 'IZ', 'IK', 'IW'], ['Lazio', 'Lombardia'], ['Roma', 'Milano']],
+  ['Poland', [[2600000, 20000]], ['SP', 'SQ', 'SO'], ['Mazowieckie', 'Śląskie'], ['Warszawa', 'Łódź', 'Kraków']],
+  ['Japan', [[4400000, 30000]], ['JA', 'JH', 'JR', '7K'], ['Tokyo', 'Osaka'], ['Shinjuku', 'Osaka']],
+  ['Australia', [[5050000, 30000]], ['VK'], ['New South Wales', 'Victoria'], ['Sydney', 'Melbourne']],
 ];
 // Weights: most users are in the United States, then Germany, the United Kingdom, Canada.
-const WEIGHTS = [44, 7, 10, 8, 5, 3, 5, 4, 4, 3, 3, 4];
+const WEIGHTS = [40, 10, 8, 6, 5, 3, 5, 4, 4, 3, 4, 4];
 
 const FIRST = ['John', 'Michael', 'David', 'Robert', 'James', 'William', 'Richard', 'Thomas', 'Mark', 'Steven', 'Paul', 'Daniel',
   'Mary', 'Linda', 'Susan', 'Karen', 'Hans', 'Jürgen', 'Klaus', 'Wolfgang', 'Peter', 'Stefan', 'José', 'João', 'María', 'François',
@@ -58,8 +61,9 @@ export function users(r: Rand, n: number): User[] {
     let w = r() * total;
     let c = 0;
     while (w >= (WEIGHTS[c] ?? 0) && c < COUNTRIES.length - 1) w -= WEIGHTS[c++] ?? 0;
-    const [country, prefixes, calls, states, cities] = COUNTRIES[c] ?? (COUNTRIES[0] as (typeof COUNTRIES)[0]);
-    const id = pick(r, prefixes) * 10000 + int(r, 0, 9999);
+    const [country, ranges, calls, states, cities] = COUNTRIES[c] ?? (COUNTRIES[0] as Country);
+    const [lo, count] = pick(r, ranges);
+    const id = lo + int(r, 0, count - 1);
     if (ids.has(id)) continue;
     ids.add(id);
     const club = r() < 0.01;
@@ -147,7 +151,7 @@ export function variedFile(r: Rand, rows: number): Uint8Array {
   let text = lines.join(eol);
   if (r() < 0.7) text += eol;
   if (r() < 0.05) text += '"unterminated' + eol + 'tail';
-  let bytes = new TextEncoder().encode(text);
+  let bytes: Uint8Array = new TextEncoder().encode(text);
   const y = r();
   if (y < 0.15) bytes = concat([0xef, 0xbb, 0xbf], bytes);
   else if (y < 0.2) bytes = concat([0xef, 0xbb, 0xbf, 0xef, 0xbb, 0xbf], bytes);

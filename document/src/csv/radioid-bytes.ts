@@ -29,19 +29,18 @@ const QUOTE = 0x22;
 const CR = 0x0d;
 const LF = 0x0a;
 
-// Byte classes of the scanner.
-const ORD = 0; // any other ASCII character
-const WS = 1; // white space other than the line ends
-const SEP = 2;
-const QUO = 3;
-const CRB = 4;
-const LFB = 5;
-const HIGH = 6; // a byte of a longer UTF-8 sequence
+// Byte classes of the scanner. White space is ordinary there: whether a field so far is blank
+// matters only at a quote, and is then looked up in the bytes since the field began.
+const ORD = 0; // any other ASCII byte
+const SEP = 1;
+const QUO = 2;
+const CRB = 3;
+const LFB = 4;
+const HIGH = 5; // the first byte of a longer UTF-8 sequence, or a byte that is not UTF-8
 
 function classes(sep: number): Uint8Array {
   const c = new Uint8Array(256);
   c.fill(HIGH, 0x80);
-  for (const w of [0x09, 0x0b, 0x0c, 0x20]) c[w] = WS;
   c[QUOTE] = QUO;
   c[CR] = CRB;
   c[LF] = LFB;
@@ -51,6 +50,34 @@ function classes(sep: number): Uint8Array {
 
 /** Bytes in the UTF-8 sequence that begins with `c`. */
 const seqLen = (c: number): number => (c < 0xe0 ? 2 : c < 0xf0 ? 3 : 4);
+
+/**
+ * The length of the UTF-8 sequence at `i` as a strict decoder takes it (no overlong form, no
+ * surrogate, nothing past U+10FFFF, nothing cut off), or 0 when it is not UTF-8.
+ */
+function utf8Len(b: Uint8Array, i: number): number {
+  const c = b[i] as number;
+  let lo = 0x80;
+  let hi = 0xbf;
+  let k: number;
+  if (c >= 0xc2 && c <= 0xdf) k = 1;
+  else if (c >= 0xe0 && c <= 0xef) {
+    k = 2;
+    if (c === 0xe0) lo = 0xa0;
+    else if (c === 0xed) hi = 0x9f;
+  } else if (c >= 0xf0 && c <= 0xf4) {
+    k = 3;
+    if (c === 0xf0) lo = 0x90;
+    else if (c === 0xf4) hi = 0x8f;
+  } else return 0;
+  const d = b[i + 1];
+  if (d === undefined || d < lo || d > hi) return 0;
+  for (let j = 2; j <= k; j++) {
+    const e = b[i + j];
+    if (e === undefined || e < 0x80 || e > 0xbf) return 0;
+  }
+  return k + 1;
+}
 
 /**
  * Whether the character whose UTF-8 sequence begins at `i` is white space as
@@ -73,46 +100,40 @@ function wideSpace(b: Uint8Array, i: number): boolean {
 
 const asciiSpace = (c: number): boolean => c === 0x20 || (c >= 0x09 && c <= 0x0d);
 
-/**
- * Whether `b` is UTF-8 as a strict decoder takes it (no overlong forms, no
- * surrogates, nothing past U+10FFFF, no cut sequence), checked from `from` up to
- * `to`, which ends on a sequence boundary or at the end. Returns the position
- * reached, or -1 when the bytes are not UTF-8.
- */
-function utf8Valid(b: Uint8Array, from: number, to: number): number {
-  let i = from;
-  while (i < to) {
-    // Eight ASCII bytes at a time: the lists are nearly all ASCII.
-    if (i + 8 <= to && ((b[i] as number) | (b[i + 1] as number) | (b[i + 2] as number) | (b[i + 3] as number) |
-      (b[i + 4] as number) | (b[i + 5] as number) | (b[i + 6] as number) | (b[i + 7] as number)) < 0x80) {
-      i += 8;
-      continue;
-    }
+/** Whether `b[a .. z)`, valid UTF-8, is only white space. */
+function blankRun(b: Uint8Array, a: number, z: number): boolean {
+  for (let i = a; i < z; ) {
     const c = b[i] as number;
     if (c < 0x80) {
+      if (!asciiSpace(c)) return false;
       i++;
-      continue;
+    } else {
+      if (!wideSpace(b, i)) return false;
+      i += seqLen(c);
     }
-    let k: number;
-    let lo = 0x80;
-    let hi = 0xbf;
-    if (c >= 0xc2 && c <= 0xdf) k = 1;
-    else if (c >= 0xe0 && c <= 0xef) {
-      k = 2;
-      if (c === 0xe0) lo = 0xa0;
-      else if (c === 0xed) hi = 0x9f;
-    } else if (c >= 0xf0 && c <= 0xf4) {
-      k = 3;
-      if (c === 0xf0) lo = 0x90;
-      else if (c === 0xf4) hi = 0x8f;
-    } else return -1;
-    const d = b[i + 1];
-    if (d === undefined || d < lo || d > hi) return -1;
-    for (let j = 2; j <= k; j++) {
-      const e = b[i + j];
-      if (e === undefined || e < 0x80 || e > 0xbf) return -1;
+  }
+  return true;
+}
+
+/** Whether the whole of `b` is UTF-8 as a strict decoder takes it, in steps. */
+function* utf8Valid(b: Uint8Array): Steps<boolean> {
+  for (let i = 0; i < b.length; ) {
+    i = validUpTo(b, i, Math.min(b.length, i + (1 << 20)));
+    if (i < 0) return false;
+    yield i / b.length;
+  }
+  return true;
+}
+
+/** Checks `b` from `i` to past `to`, ending on a sequence boundary; the position reached, or -1. */
+function validUpTo(b: Uint8Array, i: number, to: number): number {
+  while (i < to) {
+    if ((b[i] as number) < 0x80) i++;
+    else {
+      const k = utf8Len(b, i);
+      if (k === 0) return -1;
+      i += k;
     }
-    i += k + 1;
   }
   return i;
 }
@@ -121,14 +142,15 @@ function utf8Valid(b: Uint8Array, from: number, to: number): number {
  * Reads records from UTF-8 bytes as splitRecords reads them from the decoded
  * text, keeping of each record only the fields of the wanted columns (as byte
  * ranges, or gathered in a scratch buffer when quotes or a stray carriage
- * return break them up) and whether any field is not blank.
+ * return break them up). Stops, with `bad` set, at a byte that is not UTF-8.
  */
 class RecordScan {
   pos: number;
   line = 1;
-  /** The line on which the last record began, and whether it had a field that is not blank. */
+  /** Where the last record began, in the bytes and as a line number. */
+  start = 0;
   began = 1;
-  filled = false;
+  bad = false;
   /** For each column from the left, its slot among the wanted fields, or -1. */
   slotOf = new Int8Array(0);
   // The wanted fields of the last record: in the bytes from fa to fz, or in scratch when gathered.
@@ -138,6 +160,10 @@ class RecordScan {
   readonly scratch: Uint8Array[] = Array.from({ length: 5 }, () => new Uint8Array(64));
   readonly scratchLen = new Int32Array(5);
   private readonly cls: Uint8Array;
+  /** The field taken last by `field`: its bytes `tb`, from `ta` to `tz`. */
+  tb: Uint8Array;
+  ta = 0;
+  tz = 0;
 
   constructor(
     readonly b: Uint8Array,
@@ -170,12 +196,13 @@ class RecordScan {
     }
   }
 
-  /** Reads the next record; false at the end of the bytes. */
+  /** Reads the next record; false at the end of the bytes, or at a byte that is not UTF-8. */
   next(): boolean {
     const { b, cls, slotOf, fa, fz, gathered } = this;
     const n = b.length;
     let i = this.pos;
     if (i >= n) return false;
+    this.start = i;
     this.began = this.line;
     let line = this.line;
     const cols = slotOf.length;
@@ -186,33 +213,20 @@ class RecordScan {
     }
     let col = 0;
     let slot = cols > 0 ? (slotOf[0] as number) : -1;
-    let run = i; // start of the field's bytes not yet gathered
-    let seen = false; // the field has had a character other than white space
-    let filled = false;
+    let run = i; // start of the field's bytes not yet gathered nor looked at
+    let seen = false; // the field's bytes before `run` had a character other than white space
     for (;;) {
       if (i >= n) {
-        filled ||= seen;
         if (slot >= 0) this.endField(slot, run, n);
         break;
       }
       const k = cls[b[i] as number] as number;
       if (k === ORD) {
-        seen = true;
         i++;
         while (i < n && cls[b[i] as number] === ORD) i++;
         continue;
       }
-      if (k === WS) {
-        i++;
-        continue;
-      }
-      if (k === HIGH) {
-        if (!seen && !wideSpace(b, i)) seen = true;
-        i += seqLen(b[i] as number);
-        continue;
-      }
       if (k === SEP) {
-        filled ||= seen;
         if (slot >= 0) this.endField(slot, run, i);
         i++;
         col++;
@@ -222,21 +236,29 @@ class RecordScan {
         continue;
       }
       if (k === LFB) {
-        filled ||= seen;
         if (slot >= 0) this.endField(slot, run, i);
         i++;
         line++;
         break;
       }
+      if (k === HIGH) {
+        const len = utf8Len(b, i);
+        if (len === 0) {
+          this.bad = true;
+          return false;
+        }
+        i += len;
+        continue;
+      }
       if (k === CRB) {
         if (b[i + 1] === LF) {
-          filled ||= seen;
           if (slot >= 0) this.endField(slot, run, i);
           i += 2;
           line++;
           break;
         }
         // A carriage return on its own is dropped, so the field is gathered round it.
+        if (!seen && !blankRun(b, run, i)) seen = true;
         if (slot >= 0) {
           if (!gathered[slot]) {
             gathered[slot] = 1;
@@ -250,7 +272,8 @@ class RecordScan {
       }
       // A quote: ordinary after a character other than white space, else it opens a quoted
       // section and what the field had (white space only) is dropped.
-      if (seen) {
+      if (seen || !blankRun(b, run, i)) {
+        seen = true;
         i++;
         continue;
       }
@@ -277,26 +300,54 @@ class RecordScan {
           run = i;
           break;
         }
-        if (c === LF) line++;
         if (c < 0x80) {
-          if (!seen && !asciiSpace(c)) seen = true;
+          if (c === LF) line++;
+          else if (!seen && !asciiSpace(c)) seen = true;
           i++;
         } else {
+          const len = utf8Len(b, i);
+          if (len === 0) {
+            this.bad = true;
+            return false;
+          }
           if (!seen && !wideSpace(b, i)) seen = true;
-          i += seqLen(c);
+          i += len;
         }
       }
     }
     this.pos = i;
     this.line = line;
-    this.filled = filled;
     return true;
   }
 
-  /** The field taken last: its bytes `tb`, from `ta` to `tz`. */
-  tb: Uint8Array;
-  ta = 0;
-  tz = 0;
+  /**
+   * Whether every field of the last record is blank (splitRecords leaves such records out).
+   * Looked up only when it matters: before the header, and for a row without an ID.
+   */
+  blank(): boolean {
+    const { b, sep } = this;
+    const z = this.pos;
+    let quoted = false;
+    for (let i = this.start; i < z; ) {
+      const c = b[i] as number;
+      if (c >= 0x80) {
+        if (!wideSpace(b, i)) return false;
+        i += seqLen(c);
+      } else if (quoted) {
+        if (c === QUOTE) {
+          if (b[i + 1] === QUOTE) return false;
+          quoted = false;
+        } else if (!asciiSpace(c)) return false;
+        i++;
+      } else {
+        // Every field so far is blank, so a quote opens a quoted section.
+        if (c === QUOTE) quoted = true;
+        else if (c !== sep && !asciiSpace(c)) return false;
+        i++;
+      }
+    }
+    return true;
+  }
 
   /** Takes the wanted field `slot` of the last record, trimmed as String.prototype.trim trims. */
   field(slot: number): void {
@@ -364,21 +415,20 @@ interface Found {
 
 /**
  * Finds the header record as parseCsv does (the first record on or after the header line,
- * else the first record) and leaves `scan` just after it; null when there is no record.
+ * else the first record) and leaves `scan` just after it; null when there is no record or a
+ * byte on the way is not UTF-8 (then `bad` is set on the scan returned in `scan`).
  */
-function findHeader(b: Uint8Array): Found | null {
+function findHeader(b: Uint8Array): Found | { readonly scan: RecordScan; readonly head: null } {
   const start = textStart(b);
   const { at, sep } = headerGuess(spanText(b, start, twelveLines(b, start)));
   const scan = new RecordScan(b, start, sep.charCodeAt(0));
   let first: { a: number; z: number; began: number; line: number } | null = null;
-  for (;;) {
-    const a = scan.pos;
-    if (!scan.next()) break;
-    if (!scan.filled) continue;
-    if (!first) first = { a, z: scan.pos, began: scan.began, line: scan.line };
-    if (scan.began >= at + 1) return { scan, head: headOf(b, a, scan.pos, sep, scan.began) };
+  while (scan.next()) {
+    if (scan.blank()) continue;
+    if (!first) first = { a: scan.start, z: scan.pos, began: scan.began, line: scan.line };
+    if (scan.began >= at + 1) return { scan, head: headOf(b, scan.start, scan.pos, sep, scan.began) };
   }
-  if (!first) return null;
+  if (!first || scan.bad) return { scan, head: null };
   scan.pos = first.z;
   scan.line = first.line;
   return { scan, head: headOf(b, first.a, first.z, sep, first.began) };
@@ -389,51 +439,40 @@ function headOf(b: Uint8Array, a: number, z: number, sep: string, line: number):
   return { sep, header: fields.map((f) => f.trim()), headerLine: line };
 }
 
-/** Whether the whole file can be read as bytes: UTF-8, as decodeText would take it. */
-function* asUtf8(b: Uint8Array): Steps<boolean> {
-  if (encodingOf(b) !== 'utf8') return false;
-  const piece = 1 << 20;
-  for (let i = 0; i < b.length; ) {
-    let to = Math.min(b.length, i + piece);
-    // Cut on a sequence boundary: step back over continuation bytes.
-    while (to < b.length && ((b[to] as number) & 0xc0) === 0x80) to++;
-    i = utf8Valid(b, i, to);
-    if (i < 0) return false;
-    yield (0.1 * i) / b.length;
-  }
-  return true;
+/** The general reader's answer, for files that are not UTF-8. */
+function general(bytes: Uint8Array): RadioIdRead {
+  const t = parseCsv(decodeText(bytes));
+  const r = radioIdOf(t.header, t.rows);
+  return { list: radioIdListOf(r.list), skipped: r.skipped };
 }
 
 /** The header of a CSV file, as parseCsv(decodeText(bytes)) gives it, read from the bytes when they are UTF-8. */
 export function csvHead(bytes: Uint8Array): CsvHead {
-  if (!finish(asUtf8(bytes))) {
-    const t = parseCsv(decodeText(bytes));
-    return { sep: t.sep, header: t.header, headerLine: t.headerLine };
+  if (encodingOf(bytes) === 'utf8' && finish(utf8Valid(bytes))) {
+    return findHeader(bytes).head ?? { sep: headerGuess('').sep, header: [], headerLine: 1 };
   }
-  return findHeader(bytes)?.head ?? { sep: headerGuess('').sep, header: [], headerLine: 1 };
+  const t = parseCsv(decodeText(bytes));
+  return { sep: t.sep, header: t.header, headerLine: t.headerLine };
 }
 
 const COLS = ['radio id', 'callsign', 'first name', 'last name', 'country'] as const;
 const [ID, CALL, FIRST, LAST, COUNTRY] = [0, 1, 2, 3, 4] as const;
-const STEP = 1 << 16; // bytes between two yields
+const STEP = 1 << 18; // bytes between two yields
 
 /**
  * Reads a RadioID user list from a file's bytes, in steps: the entries and the skipped rows of
  * radioIdOf over parseCsv(decodeText(bytes)), with the rows in the compact list. Files that are
- * not UTF-8 (UTF-16, or Windows-1252 text) go through the general reader.
+ * not UTF-8 (UTF-16, or Windows-1252 text, found at the first byte that is not UTF-8) go
+ * through the general reader.
  */
 export function* radioIdSteps(bytes: Uint8Array): Steps<RadioIdRead> {
-  if (!(yield* asUtf8(bytes))) {
-    const t = parseCsv(decodeText(bytes));
-    const r = radioIdOf(t.header, t.rows);
-    return { list: radioIdListOf(r.list), skipped: r.skipped };
-  }
+  if (encodingOf(bytes) !== 'utf8') return general(bytes);
+  const { scan, head } = findHeader(bytes);
+  if (scan.bad) return general(bytes);
   // A RadioID line is some 55 bytes: room for that many rows, grown when short.
-  const out = new RadioIdListBuilder(Math.ceil(bytes.length / 48), Math.ceil(bytes.length / 3));
+  const out = new RadioIdListBuilder(head ? Math.ceil(bytes.length / 48) : 0, head ? Math.ceil(bytes.length / 3) : 0);
   const skipped: Skipped[] = [];
-  const found = findHeader(bytes);
-  if (!found) return { list: out.done(), skipped };
-  const { scan, head } = found;
+  if (!head) return { list: out.done(), skipped };
   const cols = head.header.map(norm);
   const where = COLS.map((c) => cols.indexOf(c));
   const slotOf = new Int8Array(Math.max(0, ...where) + 1).fill(-1);
@@ -441,22 +480,27 @@ export function* radioIdSteps(bytes: Uint8Array): Steps<RadioIdRead> {
     if (c >= 0) slotOf[c] = slot;
   });
   scan.slotOf = slotOf;
-  const n = bytes.length;
-  let next = scan.pos + STEP;
-  while (scan.next()) {
-    if (scan.filled) row(scan, out, skipped);
-    if (scan.pos >= next) {
-      next = scan.pos + STEP;
-      yield 0.1 + (0.9 * scan.pos) / n;
-    }
-  }
+  while (rows(scan, out, skipped, scan.pos + STEP)) yield scan.pos / bytes.length;
+  if (scan.bad) return general(bytes);
   return { list: out.done(), skipped };
+}
+
+/**
+ * Records up to the first that ends at or past `until`, to rows; false at the end. A plain
+ * function called once a chunk: the engine optimises those, not a generator's body.
+ */
+function rows(scan: RecordScan, out: RadioIdListBuilder, skipped: Skipped[], until: number): boolean {
+  while (scan.next()) {
+    row(scan, out, skipped);
+    if (scan.pos >= until) return true;
+  }
+  return false;
 }
 
 /** Reads a RadioID user list from a file's bytes at once. */
 export const readRadioId = (bytes: Uint8Array): RadioIdRead => finish(radioIdSteps(bytes));
 
-/** One record to a row of the list, or to a skipped row: radioIdOf's rule. */
+/** One record to a row of the list, or to a skipped row (radioIdOf's rule), or to nothing when blank. */
 function row(scan: RecordScan, out: RadioIdListBuilder, skipped: Skipped[]): void {
   scan.field(ID);
   let { tb: b, ta: a, tz: z } = scan;
@@ -470,7 +514,7 @@ function row(scan: RecordScan, out: RadioIdListBuilder, skipped: Skipped[]): voi
     id = id * 10 + d;
   }
   if (id < 1 || id > LIM.tgMax) {
-    skipped.push({ line: scan.began, reason: 'no ID' });
+    if (!scan.blank()) skipped.push({ line: scan.began, reason: 'no ID' });
     return;
   }
   out.row(id);

@@ -2,13 +2,13 @@
 // sorted once by a radix sort that carries each entry's source, and the records
 // written straight from the list's text, with the very bytes `idBuild` writes
 // for the same entries.
-import { LIM, fail } from '../core';
+import { LIM, ascii, fail } from '../core';
 import type { Contact } from '../core';
 import type { Bytes } from './bytes';
 import type { IdBuild } from './ids';
 import { IDS, idBuilt, keptCountries, putField, storable } from './ids';
 import type { RadioIdList } from './radioid-list';
-import { RadioIdListBuilder, textOf } from './radioid-list';
+import { RadioIdListBuilder } from './radioid-list';
 import type { Steps } from './steps';
 import { finish, within } from './steps';
 
@@ -27,7 +27,42 @@ export interface IdMerged {
   readonly own: readonly Contact[];
 }
 
-const STEP = 1 << 16; // rows between two yields: well under a millisecond each
+// Rows between two yields: a few milliseconds at most on a slow machine. The loops themselves
+// are plain functions, called once a chunk: the engine optimises those, not a generator's body.
+const STEP = 1 << 16;
+
+/** Counts of each key byte, the three bytes side by side. */
+function histogram(keys: Uint32Array, m: number): Uint32Array {
+  const h = new Uint32Array(3 * 256);
+  for (let i = 0; i < m; i++) {
+    const k = keys[i] as number;
+    const a = k & 0xff;
+    const b = 256 + ((k >>> 8) & 0xff);
+    const c = 512 + ((k >>> 16) & 0xff);
+    h[a] = (h[a] as number) + 1;
+    h[b] = (h[b] as number) + 1;
+    h[c] = (h[c] as number) + 1;
+  }
+  return h;
+}
+
+/** One pass of the radix sort: `a` and `av` by the key byte at `shift` into `b` and `bv`. */
+function scatter(h: Uint32Array, off: number, shift: number, a: Uint32Array, av: Uint32Array, b: Uint32Array, bv: Uint32Array, m: number): void {
+  let sum = 0;
+  for (let d = off; d < off + 256; d++) {
+    const c = h[d] as number;
+    h[d] = sum;
+    sum += c;
+  }
+  for (let i = 0; i < m; i++) {
+    const k = a[i] as number;
+    const d = off + ((k >>> shift) & 0xff);
+    const o = h[d] as number;
+    h[d] = o + 1;
+    b[o] = k;
+    bv[o] = av[i] as number;
+  }
+}
 
 /**
  * Sorts `keys` (24-bit) with their `vals` by the key, stably: three passes of
@@ -35,40 +70,45 @@ const STEP = 1 << 16; // rows between two yields: well under a millisecond each
  * sorted pair, which may be the arrays given or the spare ones.
  */
 function* radixSort(keys: Uint32Array, vals: Uint32Array, m: number): Steps<readonly [Uint32Array, Uint32Array]> {
-  const h = new Uint32Array(3 * 256);
-  for (let i = 0; i < m; i++) {
-    const k = keys[i] as number;
-    (h[k & 0xff] as number)++;
-    (h[256 + ((k >>> 8) & 0xff)] as number)++;
-    (h[512 + ((k >>> 16) & 0xff)] as number)++;
-  }
+  const h = histogram(keys, m);
   let a: Uint32Array = keys;
   let av: Uint32Array = vals;
   let b: Uint32Array = new Uint32Array(m);
   let bv: Uint32Array = new Uint32Array(m);
   for (let p = 0; p < 3; p++) {
-    const off = 256 * p;
-    const shift = 8 * p;
-    if (m === 0 || h[off + (((a[0] as number) >>> shift) & 0xff)] === m) continue;
-    let sum = 0;
-    for (let d = off; d < off + 256; d++) {
-      const c = h[d] as number;
-      h[d] = sum;
-      sum += c;
-    }
-    for (let i = 0; i < m; i++) {
-      const k = a[i] as number;
-      const d = off + ((k >>> shift) & 0xff);
-      const o = h[d] as number;
-      h[d] = o + 1;
-      b[o] = k;
-      bv[o] = av[i] as number;
-    }
+    if (m === 0 || h[256 * p + (((a[0] as number) >>> (8 * p)) & 0xff)] === m) continue;
+    scatter(h, 256 * p, 8 * p, a, av, b, bv, m);
     [a, b] = [b, a];
     [av, bv] = [bv, av];
     yield (p + 1) / 3;
   }
   return [a, av];
+}
+
+/** Rows `from` to `to` of the list that the filter keeps, added to `keys` and `vals` from `m`; returns the new count. */
+function gather(list: RadioIdList, kept: Uint8Array, from: number, to: number, keys: Uint32Array, vals: Uint32Array, m: number): number {
+  const { ids, country } = list;
+  for (let i = from; i < to; i++) {
+    const id = ids[i] as number;
+    if (kept[country[i] as number] === 1 && id >= 1 && id <= 0xffffff) {
+      keys[m] = id;
+      vals[m] = i;
+      m++;
+    }
+  }
+  return m;
+}
+
+/** Keeps the last of each run of equal keys, in place; returns how many are left. */
+function lastOfEach(k: Uint32Array, v: Uint32Array, m: number): number {
+  let d = 0;
+  for (let i = 0; i < m; i++) {
+    if (i + 1 < m && k[i + 1] === k[i]) continue;
+    k[d] = k[i] as number;
+    v[d] = v[i] as number;
+    d++;
+  }
+  return d;
 }
 
 /**
@@ -79,19 +119,13 @@ function* radixSort(keys: Uint32Array, vals: Uint32Array, m: number): Steps<read
 export function* idMergeSteps(own: readonly Contact[], list: RadioIdList, keep?: string | null): Steps<IdMerged> {
   const only = keptCountries(keep);
   const kept = Uint8Array.from(list.countries, (c) => (!only || only.includes(c) ? 1 : 0));
-  const { ids, country } = list;
   const ln = list.n;
   const keys = new Uint32Array(ln + own.length);
   const vals = new Uint32Array(ln + own.length);
   let m = 0;
-  for (let i = 0; i < ln; i++) {
-    const id = ids[i] as number;
-    if (kept[country[i] as number] === 1 && id >= 1 && id <= LIM.tgMax) {
-      keys[m] = id;
-      vals[m] = i;
-      m++;
-    }
-    if (i % STEP === STEP - 1) yield (0.4 * i) / ln;
+  for (let i = 0; i < ln; i += STEP) {
+    m = gather(list, kept, i, Math.min(ln, i + STEP), keys, vals, m);
+    yield (0.4 * i) / ln;
   }
   // Contacts go last: the sort keeps the order of equal IDs, and the last of them wins.
   own.forEach((c, j) => {
@@ -102,13 +136,7 @@ export function* idMergeSteps(own: readonly Contact[], list: RadioIdList, keep?:
     }
   });
   const [k, v] = yield* within(radixSort(keys, vals, m), 0.4, 0.9);
-  let d = 0;
-  for (let i = 0; i < m; i++) {
-    if (i + 1 < m && k[i + 1] === k[i]) continue;
-    k[d] = k[i] as number;
-    v[d] = v[i] as number;
-    d++;
-  }
+  const d = lastOfEach(k, v, m);
   const n = Math.min(d, LIM.idMax);
   return Object.freeze({ ids: k.subarray(0, d), src: v.subarray(0, d), n, cut: d - n, list, own });
 }
@@ -117,13 +145,46 @@ export function* idMergeSteps(own: readonly Contact[], list: RadioIdList, keep?:
 export const idMergeList = (own: readonly Contact[], list: RadioIdList, keep?: string | null): IdMerged =>
   finish(idMergeSteps(own, list, keep));
 
-/** A list's text into a record field as `putField` writes it; printable ASCII, nearly every row, is copied as it is. */
+// ascii() of single characters below U+3000 (the scripts and punctuation of nearly every name), made
+// once each: ascii() of a text is that of its characters one after another, since it drops or
+// replaces each combining mark alone and canonical reordering only moves such marks among themselves.
+const FOLDED: (string | undefined)[] = [];
+
+function fold(cp: number): string {
+  if (cp >= 0x3000) return ascii(String.fromCodePoint(cp));
+  let s = FOLDED[cp];
+  if (s === undefined) FOLDED[cp] = s = ascii(String.fromCharCode(cp));
+  return s;
+}
+
+/**
+ * A list's text into a record field, as `putField` writes it: the radio's ASCII, cut to `w`.
+ * Printable ASCII, nearly every byte, goes in as it is; other characters one by one, folded.
+ */
 function putBytes(r: Bytes, o: number, t: Uint8Array, a: number, z: number, w: number): void {
-  const m = Math.min(w, z - a);
-  for (let k = 0; k < m; k++) {
-    const c = t[a + k] as number;
-    if (c < 0x20 || c > 0x7e) return putField(r, o, textOf(t, a, z), w);
-    r[o + k] = c;
+  let k = 0;
+  let i = a;
+  while (i < z && k < w) {
+    const c = t[i] as number;
+    if (c < 0x80) {
+      r[o + k++] = c >= 0x20 && c <= 0x7e ? c : 0x3f;
+      i++;
+      continue;
+    }
+    // The list's own UTF-8: whole sequences, a lone surrogate in three bytes.
+    let cp: number;
+    if (c < 0xe0) {
+      cp = ((c & 0x1f) << 6) | ((t[i + 1] as number) & 0x3f);
+      i += 2;
+    } else if (c < 0xf0) {
+      cp = ((c & 0x0f) << 12) | (((t[i + 1] as number) & 0x3f) << 6) | ((t[i + 2] as number) & 0x3f);
+      i += 3;
+    } else {
+      cp = ((c & 0x07) << 18) | (((t[i + 1] as number) & 0x3f) << 12) | (((t[i + 2] as number) & 0x3f) << 6) | ((t[i + 3] as number) & 0x3f);
+      i += 4;
+    }
+    const s = fold(cp);
+    for (let j = 0; j < s.length && k < w; j++) r[o + k++] = s.charCodeAt(j) & 0x7f;
   }
 }
 
@@ -135,11 +196,20 @@ export function* idBuildSteps(m: IdMerged): Steps<IdBuild> {
   const n = m.n;
   if (n > LIM.idMax) fail('The radio holds ' + LIM.idMax.toLocaleString() + ' DMR IDs at most.');
   const recs = new Uint8Array(IDS.REC * n);
+  for (let i = 0; i < n; i += STEP) {
+    records(m, recs, i, Math.min(n, i + STEP));
+    yield i / n;
+  }
+  return idBuilt(recs, n);
+}
+
+/** Records `from` to `to` of a merged list. */
+function records(m: IdMerged, recs: Uint8Array, from: number, to: number): void {
   const { ids, src, own } = m;
   const { text, at } = m.list;
   const ln = m.list.n;
-  let last = 0;
-  for (let i = 0; i < n; i++) {
+  let last = from > 0 ? (ids[from - 1] as number) : 0;
+  for (let i = from; i < to; i++) {
     const id = ids[i] as number;
     if (!storable(id)) fail('DMR ID ' + id + ' is outside 1-16777215.');
     if (id <= last) fail('The ID list must rise by ID, each ID once.');
@@ -160,9 +230,7 @@ export function* idBuildSteps(m: IdMerged): Steps<IdBuild> {
       putField(recs, o + IDS.CALL, c.call, LIM.idCall);
       putField(recs, o + IDS.NAME, c.name, LIM.idName);
     }
-    if (i % STEP === STEP - 1) yield i / n;
   }
-  return idBuilt(recs, n);
 }
 
 /** The database bytes of a merged list, at once. */

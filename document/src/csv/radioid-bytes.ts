@@ -520,8 +520,7 @@ function row(scan: RecordScan, out: RadioIdListBuilder, skipped: Skipped[]): voi
   out.row(id);
   scan.field(CALL);
   ({ tb: b, ta: a, tz: z } = scan);
-  if (plain(b, a, z)) out.bytes(b, a, z, true);
-  else out.str(spanText(b, a, z).toUpperCase());
+  if (!out.upper(b, a, z)) out.str(spanText(b, a, z).toUpperCase());
   out.endCall();
   scan.field(FIRST);
   const named = scan.ta < scan.tz;
@@ -542,9 +541,4 @@ function row(scan: RecordScan, out: RadioIdListBuilder, skipped: Skipped[]): voi
   out.endName();
   scan.field(COUNTRY);
   out.country(scan.tb, scan.ta, scan.tz);
-}
-
-function plain(b: Uint8Array, a: number, z: number): boolean {
-  for (let i = a; i < z; i++) if ((b[i] as number) >= 0x80) return false;
-  return true;
 }

@@ -84,6 +84,29 @@ describe('idMergeList and idBuildList', () => {
     }
   });
 
+  it('folds any text to the radio\'s ASCII as idBuild does, one character at a time', () => {
+    // Ranges of characters: ASCII with controls, Latin, combining marks of several classes, Hebrew
+    // and Arabic marks, Hangul, CJK, typographic quotes and dashes, beyond 16 bits, lone surrogates.
+    const RANGES: [number, number][] = [[0x00, 0x7f], [0x80, 0x24f], [0x300, 0x36f], [0x591, 0x5c7], [0x610, 0x61a], [0x1dc0, 0x1dff],
+      [0x20d0, 0x20ff], [0x2013, 0x201d], [0xac00, 0xd7a3], [0x4e00, 0x4e20], [0xf900, 0xfa10], [0x1d15e, 0x1d172], [0x1f600, 0x1f64f],
+      [0xd800, 0xdfff]];
+    seeded(11, (r) => {
+      const text = (): string => {
+        let s = '';
+        for (let k = int(r, 0, 20); k > 0; k--) {
+          const [lo, hi] = pick(r, RANGES);
+          const cp = int(r, lo, hi);
+          s += cp >= 0xd800 && cp <= 0xdfff ? String.fromCharCode(cp) : String.fromCodePoint(cp);
+        }
+        return s;
+      };
+      const bulk = Array.from({ length: 3000 }, (_, i) => ({ id: i + 1, call: text(), name: text(), c: '' }));
+      const a = idBuildList(idMergeList([], radioIdListOf(bulk), 'all'));
+      const b = idBuild(idMerge([], bulk, 'all').list);
+      expect(Buffer.from(a.recs).equals(Buffer.from(b.recs))).toBe(true);
+    });
+  });
+
   it('fills the room with 326,144 IDs and leaves the highest out of one more, the contacts winning', () => {
     const b = new RadioIdListBuilder();
     for (let i = LIM.idMax + 1; i >= 1; i--) {

@@ -29,12 +29,11 @@ export interface IdMerged {
 
 // Rows between two yields: a few milliseconds at most on a slow machine. The loops themselves
 // are plain functions, called once a chunk: the engine optimises those, not a generator's body.
-const STEP = 1 << 16;
+const STEP = 1 << 14;
 
-/** Counts of each key byte, the three bytes side by side. */
-function histogram(keys: Uint32Array, m: number): Uint32Array {
-  const h = new Uint32Array(3 * 256);
-  for (let i = 0; i < m; i++) {
+/** Counts of each key byte, the three bytes side by side, added up over `from` to `to`. */
+function histogram(h: Uint32Array, keys: Uint32Array, from: number, to: number): void {
+  for (let i = from; i < to; i++) {
     const k = keys[i] as number;
     const a = k & 0xff;
     const b = 256 + ((k >>> 8) & 0xff);
@@ -43,18 +42,22 @@ function histogram(keys: Uint32Array, m: number): Uint32Array {
     h[b] = (h[b] as number) + 1;
     h[c] = (h[c] as number) + 1;
   }
-  return h;
 }
 
-/** One pass of the radix sort: `a` and `av` by the key byte at `shift` into `b` and `bv`. */
-function scatter(h: Uint32Array, off: number, shift: number, a: Uint32Array, av: Uint32Array, b: Uint32Array, bv: Uint32Array, m: number): void {
+/** The counts of one key byte made into the place where each value's run begins. */
+function starts(h: Uint32Array, off: number): void {
   let sum = 0;
   for (let d = off; d < off + 256; d++) {
     const c = h[d] as number;
     h[d] = sum;
     sum += c;
   }
-  for (let i = 0; i < m; i++) {
+}
+
+/** Part of one pass of the radix sort: `a` and `av` from `from` to `to`, by the key byte at `shift`, into `b` and `bv`. */
+function scatter(h: Uint32Array, off: number, shift: number, a: Uint32Array, av: Uint32Array, b: Uint32Array, bv: Uint32Array,
+  from: number, to: number): void {
+  for (let i = from; i < to; i++) {
     const k = a[i] as number;
     const d = off + ((k >>> shift) & 0xff);
     const o = h[d] as number;
@@ -70,17 +73,24 @@ function scatter(h: Uint32Array, off: number, shift: number, a: Uint32Array, av:
  * sorted pair, which may be the arrays given or the spare ones.
  */
 function* radixSort(keys: Uint32Array, vals: Uint32Array, m: number): Steps<readonly [Uint32Array, Uint32Array]> {
-  const h = histogram(keys, m);
+  const h = new Uint32Array(3 * 256);
+  for (let i = 0; i < m; i += STEP) {
+    histogram(h, keys, i, Math.min(m, i + STEP));
+    yield (0.1 * i) / m;
+  }
   let a: Uint32Array = keys;
   let av: Uint32Array = vals;
   let b: Uint32Array = new Uint32Array(m);
   let bv: Uint32Array = new Uint32Array(m);
   for (let p = 0; p < 3; p++) {
     if (m === 0 || h[256 * p + (((a[0] as number) >>> (8 * p)) & 0xff)] === m) continue;
-    scatter(h, 256 * p, 8 * p, a, av, b, bv, m);
+    starts(h, 256 * p);
+    for (let i = 0; i < m; i += STEP) {
+      scatter(h, 256 * p, 8 * p, a, av, b, bv, i, Math.min(m, i + STEP));
+      yield 0.1 + (0.3 * (p + i / m));
+    }
     [a, b] = [b, a];
     [av, bv] = [bv, av];
-    yield (p + 1) / 3;
   }
   return [a, av];
 }

@@ -98,6 +98,7 @@ export class RadioIdListBuilder {
   private readonly countryBytes: Uint8Array[] = [];
   private readonly byHash = new Map<number, number[]>();
   private last = -1;
+  private lastBytes: Uint8Array = new Uint8Array(0);
   private scratch = new Uint8Array(64);
 
   constructor(rows = 1024, textBytes = rows * 20) {
@@ -124,21 +125,28 @@ export class RadioIdListBuilder {
     if (this.len + k > this.text.length) this.text = grown(this.text, this.len + k);
   }
 
-  /** Adds `b[a .. z)` to the text, upper-casing ASCII letters when `upper`. */
-  bytes(b: Uint8Array, a: number, z: number, upper = false): void {
+  /** Adds `b[a .. z)` to the text. */
+  bytes(b: Uint8Array, a: number, z: number): void {
     this.room(z - a);
     const t = this.text;
     let o = this.len;
-    if (upper) {
-      for (let i = a; i < z; i++) {
-        const c = b[i] as number;
-        t[o++] = c >= 0x61 && c <= 0x7a ? c - 0x20 : c;
-      }
-    } else if (z - a > 16) {
-      t.set(b.subarray(a, z), o);
-      o += z - a;
-    } else for (let i = a; i < z; i++) t[o++] = b[i] as number;
+    // Byte by byte: the texts are short, and a view of the bytes to copy from costs more.
+    for (let i = a; i < z; i++) t[o++] = b[i] as number;
     this.len = o;
+  }
+
+  /** Adds `b[a .. z)` to the text upper-cased, when it is ASCII; false, with nothing added, when it is not. */
+  upper(b: Uint8Array, a: number, z: number): boolean {
+    this.room(z - a);
+    const t = this.text;
+    let o = this.len;
+    for (let i = a; i < z; i++) {
+      const c = b[i] as number;
+      if (c >= 0x80) return false;
+      t[o++] = c >= 0x61 && c <= 0x7a ? c - 0x20 : c;
+    }
+    this.len = o;
+    return true;
   }
 
   /** Adds one byte to the text. */
@@ -164,7 +172,7 @@ export class RadioIdListBuilder {
   /** The row's country from `b[a .. z)`, which ends the row; a country is made a string once. */
   country(b: Uint8Array, a: number, z: number): void {
     let k = this.last;
-    if (!(k >= 0 && same(this.countryBytes[k] as Uint8Array, b, a, z))) {
+    if (!(k >= 0 && same(this.lastBytes, b, a, z))) {
       let h = 0x811c9dc5;
       for (let i = a; i < z; i++) h = Math.imul(h ^ (b[i] as number), 0x01000193);
       const chain = this.byHash.get(h);
@@ -179,6 +187,7 @@ export class RadioIdListBuilder {
         if (k === 0x10000) this.cc = Uint32Array.from(this.cc);
       }
       this.last = k;
+      this.lastBytes = this.countryBytes[k] as Uint8Array;
     }
     this.cc[this.n] = k;
     this.n++;
@@ -190,15 +199,17 @@ export class RadioIdListBuilder {
     this.country(this.scratch, 0, putText(this.scratch, 0, s));
   }
 
-  /** The list, its arrays cut to size. */
+  /** The list, its arrays cut to size: copied when much of them is unused, else only viewed. */
   done(): RadioIdList {
     const n = this.n;
+    const cut = <A extends Uint8Array | Uint16Array | Uint32Array>(a: A, k: number): A =>
+      (5 * k >= 4 * a.length ? a.subarray(0, k) : a.slice(0, k)) as A;
     return Object.freeze({
       n,
-      ids: this.ids.slice(0, n),
-      at: this.at.slice(0, 2 * n + 1),
-      text: this.text.slice(0, this.len),
-      country: this.cc.slice(0, n),
+      ids: cut(this.ids, n),
+      at: cut(this.at, 2 * n + 1),
+      text: cut(this.text, this.len),
+      country: cut(this.cc, n),
       countries: Object.freeze(this.countries.slice()),
     });
   }

@@ -1,0 +1,204 @@
+// A RadioID user list of 300,000 users (seeded: IDs by country range, callsigns,
+// names with some accents, a few quoted cells) from the file on disk to the
+// radio's DMR ID database bytes: the byte reader and the compact merge and build
+// beside the general path (decodeText, parseCsv, radioIdOf, idMerge, idBuild),
+// and beside qdmr's `dmrconf encode-db` on the same users when it is installed.
+//
+// The machine is shared, so besides wall time each figure gives the CPU time of
+// this process (process.cpuUsage), which other work on the machine disturbs far
+// less. Peak memory is measured in a fresh process for each prefix of the path
+// (the peak resident size beyond the size at its start, after reading nothing).
+import { spawnSync } from 'node:child_process';
+import { mkdirSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
+import { join, resolve } from 'node:path';
+import { decodeText, parseCsv, radioIdOf, readRadioId, radioIdSteps } from '../document/src/csv';
+import type { RadioIdRead } from '../document/src/csv';
+import { idBuild, idBuildList, idDatabaseSteps, idMerge, idMergeList } from '../document/src/image';
+import type { IdBuild, IdEntry, IdMerged, RadioIdRow, Steps } from '../document/src/image';
+import type { Contact } from '../document/src/core';
+import { rng, int } from '../tests/support/random';
+import { users, usersCsv } from '../tests/support/radioid';
+import type { User } from '../tests/support/radioid';
+
+const N = 300000;
+const SEED = 26;
+const DIR = resolve('build/bench/radioid');
+const FILE = join(DIR, 'user.csv');
+const OWN = join(DIR, 'own.json');
+const ISSUE = { ms: 1200, mb: 334 }; // dmrconf encode-db as the issue measured it on another machine
+
+const mb = (bytes: number): number => bytes / 1048576;
+const cpuMs = (): number => {
+  const c = process.cpuUsage();
+  return (c.user + c.system) / 1000;
+};
+
+// ---- the two paths, step by step -------------------------------------------------------------
+
+type Step = readonly [string, (x: unknown) => unknown];
+
+const fastSteps = (own: readonly Contact[]): Step[] => [
+  ['read the file', () => readFileSync(FILE)],
+  ['readRadioId (bytes to the compact list)', (b) => readRadioId(b as Uint8Array).list],
+  ['idMergeList (radix sort, own contacts win)', (l) => idMergeList(own, l as RadioIdRead['list'], 'all')],
+  ['idBuildList (records written from the list)', (m) => idBuildList(m as IdMerged)],
+];
+
+const generalSteps = (own: readonly Contact[]): Step[] => [
+  ['read the file', () => readFileSync(FILE)],
+  ['decodeText', (b) => decodeText(b as Uint8Array)],
+  ['parseCsv', (t) => parseCsv(t as string)],
+  ['radioIdOf', (t) => radioIdOf((t as ReturnType<typeof parseCsv>).header, (t as ReturnType<typeof parseCsv>).rows).list],
+  ['idMerge', (l) => idMerge(own, l as RadioIdRow[], 'all').list],
+  ['idBuild', (l) => idBuild(l as IdEntry[])],
+];
+
+/** Runs the first `k` steps, each on the result of the one before. */
+function runSteps(steps: readonly Step[], k = steps.length): unknown {
+  let x: unknown = null;
+  for (const [, f] of steps.slice(0, k)) x = f(x);
+  return x;
+}
+
+// ---- a child process: peak memory of a prefix of one path ------------------------------------
+
+if (process.argv[2] === 'child') {
+  const own = JSON.parse(readFileSync(OWN, 'utf8')) as Contact[];
+  const steps = process.argv[3] === 'fast' ? fastSteps(own) : generalSteps(own);
+  const k = Number(process.argv[4]);
+  (globalThis as { gc?: () => void }).gc?.();
+  const base = process.memoryUsage().rss;
+  const t = performance.now();
+  const c = cpuMs();
+  const out = runSteps(steps, k) as Partial<IdBuild>;
+  const cpu = cpuMs() - c;
+  const wall = performance.now() - t;
+  const peak = process.resourceUsage().maxRSS * 1024;
+  console.log(JSON.stringify({ base, peak, cpu, wall, bytes: out.recs ? out.recs.length + (out.head?.length ?? 0) : 0 }));
+  process.exit(0);
+}
+
+// ---- the parent ------------------------------------------------------------------------------
+
+function line(label: string, ...cells: string[]): void {
+  console.log(label.padEnd(48) + cells.map((c) => c.padStart(13)).join(''));
+}
+const f1 = (v: number): string => (v < 10 ? v.toFixed(2) : v.toFixed(1));
+
+/** Median and least of wall and CPU milliseconds over `runs` runs, after one to warm up. */
+function time(fn: () => unknown, runs: number): { wall: number; cpu: number; cpuMin: number } {
+  fn();
+  const w: number[] = [];
+  const c: number[] = [];
+  for (let i = 0; i < runs; i++) {
+    const t = performance.now();
+    const u = cpuMs();
+    fn();
+    c.push(cpuMs() - u);
+    w.push(performance.now() - t);
+  }
+  const mid = (a: number[]): number => a.sort((x, y) => x - y)[a.length >> 1] ?? 0;
+  return { wall: mid(w), cpu: mid(c.slice()), cpuMin: Math.min(...c) };
+}
+
+function child(path: 'fast' | 'general', k: number): { base: number; peak: number; cpu: number; wall: number; bytes: number } {
+  const run = spawnSync(process.execPath, ['--expose-gc', process.argv[1] ?? '', 'child', path, String(k)], { encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(run.stderr);
+  return JSON.parse(run.stdout.trim().split('\n').at(-1) ?? '{}');
+}
+
+/** The longest single step of a job run in steps: what a slice can overrun its 40 ms by. */
+function longestStep<T>(steps: Steps<T>): { ms: number; count: number; value: T } {
+  let ms = 0;
+  let count = 0;
+  for (;;) {
+    const t = performance.now();
+    const r = steps.next();
+    ms = Math.max(ms, performance.now() - t);
+    count++;
+    if (r.done) return { ms, count, value: r.value };
+  }
+}
+
+/** dmrconf encode-db on the same users (its user list is RadioID's JSON in its data folder): wall, CPU, peak. */
+function dmrconf(list: readonly User[]): { wall: number; cpu: number; mb: number } | null {
+  const which = spawnSync('sh', ['-c', 'command -v dmrconf'], { encoding: 'utf8' });
+  if (which.status !== 0 || !existsSync('/usr/bin/time')) return null;
+  const home = join(DIR, 'qdmr-home');
+  const data = join(home, '.local/share/DM3MAT/dmrconf');
+  mkdirSync(data, { recursive: true });
+  writeFileSync(join(data, 'user.json'), JSON.stringify({
+    users: list.map((u) => ({
+      id: u.id, radio_id: u.id, callsign: u.call, fname: u.first, name: u.first, surname: u.last, city: u.city, state: u.state,
+      country: u.country, remarks: '',
+    })),
+  }));
+  const runs: { wall: number; cpu: number; mb: number }[] = [];
+  for (let i = 0; i < 3; i++) {
+    const r = spawnSync('/usr/bin/time', ['-f', 'TIME %e %U %S %M', 'dmrconf', '--radio=d878uv', `--id=${list[0]?.id ?? 1}`, 'encode-db',
+      join(DIR, 'qdmr.dfu')], { encoding: 'utf8', env: { ...process.env, HOME: home, QT_QPA_PLATFORM: 'offscreen' } });
+    const m = /TIME ([\d.]+) ([\d.]+) ([\d.]+) (\d+)/.exec(r.stderr);
+    if (r.status !== 0 || !m) return null;
+    runs.push({ wall: 1000 * Number(m[1]), cpu: 1000 * (Number(m[2]) + Number(m[3])), mb: Number(m[4]) / 1024 });
+  }
+  runs.sort((a, b) => a.cpu - b.cpu);
+  return runs[1] ?? null;
+}
+
+mkdirSync(DIR, { recursive: true });
+const r = rng(SEED);
+const list = users(r, N);
+const file = usersCsv(list);
+writeFileSync(FILE, file);
+const own: Contact[] = Array.from({ length: 500 }, (_, i) => {
+  const hit = list[int(r, 0, list.length - 1)];
+  return { id: i % 2 && hit ? hit.id : 3100000 + int(r, 0, 99999), call: 'ME' + i, name: 'Friend ' + i };
+});
+writeFileSync(OWN, JSON.stringify(own));
+console.log(`${N.toLocaleString('en')} users, ${mb(file.length).toFixed(1)} MB of CSV (seed ${SEED}), 500 own contacts; ` +
+  `CPU time is this process's (process.cpuUsage), the machine being shared`);
+
+// The same database bytes from both paths.
+const fastOut = runSteps(fastSteps(own)) as IdBuild;
+const slowOut = runSteps(generalSteps(own)) as IdBuild;
+const same = Buffer.from(fastOut.recs).equals(Buffer.from(slowOut.recs)) && Buffer.from(fastOut.head).equals(Buffer.from(slowOut.head));
+console.log(`${fastOut.n.toLocaleString('en')} records, ${mb(fastOut.recs.length).toFixed(1)} MB; the same database bytes as the general path: ${same}`);
+
+const q = dmrconf(list);
+const goal = { cpu: (q?.cpu ?? ISSUE.ms) / 10, mb: (q?.mb ?? ISSUE.mb) / 4 };
+
+console.log('\nTime, warm (median of runs; CPU least in brackets)');
+line('', 'wall ms', 'CPU ms', '(least)');
+for (const [name, steps, runs] of [['byte reader', fastSteps(own), 7], ['general path', generalSteps(own), 3]] as const) {
+  console.log(name);
+  let input: unknown = null;
+  for (const [label, fn] of steps) {
+    const given = input;
+    const t = time(() => fn(given), runs);
+    line('  ' + label, f1(t.wall), f1(t.cpu), '(' + f1(t.cpuMin) + ')');
+    input = fn(given);
+  }
+  const t = time(() => runSteps(steps), runs);
+  line('  whole path, file on disk to database bytes', f1(t.wall), f1(t.cpu), '(' + f1(t.cpuMin) + ')');
+}
+
+console.log('\nWhole path in a fresh process (cold start of the code, as dmrconf runs), and peak memory');
+line('', 'wall ms', 'CPU ms', 'peak MB');
+for (const path of ['fast', 'general'] as const) {
+  const steps = path === 'fast' ? fastSteps(own) : generalSteps(own);
+  console.log(path === 'fast' ? 'byte reader' : 'general path');
+  steps.forEach(([label], k) => {
+    const c = child(path, k + 1);
+    line(k + 1 < steps.length ? '  up to: ' + label : '  whole path (up to: ' + label + ')', f1(c.wall), f1(c.cpu), f1(mb(c.peak - c.base)));
+  });
+}
+if (q) line("qdmr's dmrconf encode-db (d878uv), same users", f1(q.wall), f1(q.cpu), f1(q.mb));
+else console.log("qdmr's dmrconf is not installed: no figures of its own beside ours");
+line(`goal: a tenth of its time, a quarter of its memory${q ? '' : ' (as the issue measured it)'}`, '', f1(goal.cpu), f1(goal.mb));
+if (q) line('  (the issue measured dmrconf at 1.2 s and 334 MB on its machine: 120 ms, 83 MB)', '', '', '');
+
+// The page runs the same steps in slices: the longest single step is what a 40 ms slice can overrun by.
+const read = longestStep(radioIdSteps(file));
+const db = longestStep(idDatabaseSteps(own, read.value.list, 'all'));
+console.log(`\nIn slices: reading takes ${read.count} steps, the longest ${f1(read.ms)} ms; merging and building ${db.count}, ` +
+  `the longest ${f1(db.ms)} ms (a slice runs 40 ms and the step that passes it)`);

@@ -67,13 +67,28 @@ if (process.argv[2] === 'child') {
   const steps = process.argv[3] === 'fast' ? fastSteps(own) : generalSteps(own);
   const k = Number(process.argv[4]);
   (globalThis as { gc?: () => void }).gc?.();
-  const base = process.memoryUsage().rss;
+  // Linux keeps the peak resident size in /proc/self/status and lets a process reset it, so the
+  // peak is that of the steps alone and not of Node's start-up; elsewhere the lifetime peak.
+  const status = (key: string): number | null => {
+    try {
+      const m = new RegExp(key + ':\\s+(\\d+) kB').exec(readFileSync('/proc/self/status', 'utf8'));
+      return m ? Number(m[1]) * 1024 : null;
+    } catch {
+      return null;
+    }
+  };
+  try {
+    writeFileSync('/proc/self/clear_refs', '5');
+  } catch {
+    // not Linux: the lifetime peak below
+  }
+  const base = status('VmRSS') ?? process.memoryUsage().rss;
   const t = performance.now();
   const c = cpuMs();
   const out = runSteps(steps, k) as Partial<IdBuild>;
   const cpu = cpuMs() - c;
   const wall = performance.now() - t;
-  const peak = process.resourceUsage().maxRSS * 1024;
+  const peak = status('VmHWM') ?? process.resourceUsage().maxRSS * 1024;
   console.log(JSON.stringify({ base, peak, cpu, wall, bytes: out.recs ? out.recs.length + (out.head?.length ?? 0) : 0 }));
   process.exit(0);
 }

@@ -439,6 +439,13 @@ function headOf(b: Uint8Array, a: number, z: number, sep: string, line: number):
   return { sep, header: fields.map((f) => f.trim()), headerLine: line };
 }
 
+/**
+ * The bytes as a plain Uint8Array (a Buffer, say, viewed again without copying): the scanner
+ * reads its input and its own buffers in the same loops, which run quicker on one kind of array.
+ */
+const plainView = (b: Uint8Array): Uint8Array =>
+  Object.getPrototypeOf(b) === Uint8Array.prototype ? b : new Uint8Array(b.buffer, b.byteOffset, b.length);
+
 /** The general reader's answer, for files that are not UTF-8. */
 function general(bytes: Uint8Array): RadioIdRead {
   const t = parseCsv(decodeText(bytes));
@@ -447,7 +454,8 @@ function general(bytes: Uint8Array): RadioIdRead {
 }
 
 /** The header of a CSV file, as parseCsv(decodeText(bytes)) gives it, read from the bytes when they are UTF-8. */
-export function csvHead(bytes: Uint8Array): CsvHead {
+export function csvHead(given: Uint8Array): CsvHead {
+  const bytes = plainView(given);
   if (encodingOf(bytes) === 'utf8' && finish(utf8Valid(bytes))) {
     return findHeader(bytes).head ?? { sep: headerGuess('').sep, header: [], headerLine: 1 };
   }
@@ -465,7 +473,8 @@ const STEP = 1 << 18; // bytes between two yields
  * not UTF-8 (UTF-16, or Windows-1252 text, found at the first byte that is not UTF-8) go
  * through the general reader.
  */
-export function* radioIdSteps(bytes: Uint8Array): Steps<RadioIdRead> {
+export function* radioIdSteps(given: Uint8Array): Steps<RadioIdRead> {
+  const bytes = plainView(given);
   if (encodingOf(bytes) !== 'utf8') return general(bytes);
   const { scan, head } = findHeader(bytes);
   if (scan.bad) return general(bytes);

@@ -171,26 +171,30 @@ export class RadioIdListBuilder {
 
   /** The row's country from `b[a .. z)`, which ends the row; a country is made a string once. */
   country(b: Uint8Array, a: number, z: number): void {
-    let k = this.last;
-    if (!(k >= 0 && same(this.lastBytes, b, a, z))) {
-      let h = 0x811c9dc5;
-      for (let i = a; i < z; i++) h = Math.imul(h ^ (b[i] as number), 0x01000193);
-      const chain = this.byHash.get(h);
-      k = chain?.find((c) => same(this.countryBytes[c] as Uint8Array, b, a, z)) ?? -1;
-      if (k < 0) {
-        k = this.countries.length;
-        this.countries.push(textOf(b, a, z));
-        this.countryBytes.push(b.slice(a, z));
-        if (chain) chain.push(k);
-        else this.byHash.set(h, [k]);
-        // More countries than 16 bits can name: only a hostile file has them, but it still reads.
-        if (k === 0x10000) this.cc = Uint32Array.from(this.cc);
-      }
-      this.last = k;
-      this.lastBytes = this.countryBytes[k] as Uint8Array;
-    }
-    this.cc[this.n] = k;
+    // Rows come grouped by country: most have the one before's.
+    if (!(this.last >= 0 && same(this.lastBytes, b, a, z))) this.lookUp(b, a, z);
+    this.cc[this.n] = this.last;
     this.n++;
+  }
+
+  /** Makes the country of `b[a .. z)` the last one, adding it when new. No closure here: it would cost every row. */
+  private lookUp(b: Uint8Array, a: number, z: number): void {
+    let h = 0x811c9dc5;
+    for (let i = a; i < z; i++) h = Math.imul(h ^ (b[i] as number), 0x01000193);
+    const chain = this.byHash.get(h);
+    let k = -1;
+    for (const c of chain ?? []) if (same(this.countryBytes[c] as Uint8Array, b, a, z)) k = c;
+    if (k < 0) {
+      k = this.countries.length;
+      this.countries.push(textOf(b, a, z));
+      this.countryBytes.push(Uint8Array.prototype.slice.call(b, a, z)); // a copy, even of a Buffer
+      if (chain) chain.push(k);
+      else this.byHash.set(h, [k]);
+      // More countries than 16 bits can name: only a hostile file has them, but it still reads.
+      if (k === 0x10000) this.cc = Uint32Array.from(this.cc);
+    }
+    this.last = k;
+    this.lastBytes = this.countryBytes[k] as Uint8Array;
   }
 
   /** The row's country from a string. */

@@ -135,8 +135,14 @@ function longestStep<T>(steps: Steps<T>): { ms: number; count: number; value: T 
   }
 }
 
-/** dmrconf encode-db on the same users (its user list is RadioID's JSON in its data folder): wall, CPU, peak. */
-function dmrconf(list: readonly User[]): { wall: number; cpu: number; mb: number } | null {
+interface Run {
+  readonly wall: number;
+  readonly cpu: number;
+  readonly mb: number;
+}
+
+/** Readies dmrconf's data folder with the same users (its user list is RadioID's JSON); null when it is not installed. */
+function qdmrHome(list: readonly User[]): string | null {
   const which = spawnSync('sh', ['-c', 'command -v dmrconf'], { encoding: 'utf8' });
   if (which.status !== 0 || !existsSync('/usr/bin/time')) return null;
   const home = join(DIR, 'qdmr-home');
@@ -148,17 +154,19 @@ function dmrconf(list: readonly User[]): { wall: number; cpu: number; mb: number
       country: u.country, remarks: '',
     })),
   }));
-  const runs: { wall: number; cpu: number; mb: number }[] = [];
-  for (let i = 0; i < 3; i++) {
-    const r = spawnSync('/usr/bin/time', ['-f', 'TIME %e %U %S %M', 'dmrconf', '--radio=d878uv', `--id=${list[0]?.id ?? 1}`, 'encode-db',
-      join(DIR, 'qdmr.dfu')], { encoding: 'utf8', env: { ...process.env, HOME: home, QT_QPA_PLATFORM: 'offscreen' } });
-    const m = /TIME ([\d.]+) ([\d.]+) ([\d.]+) (\d+)/.exec(r.stderr);
-    if (r.status !== 0 || !m) return null;
-    runs.push({ wall: 1000 * Number(m[1]), cpu: 1000 * (Number(m[2]) + Number(m[3])), mb: Number(m[4]) / 1024 });
-  }
-  runs.sort((a, b) => a.cpu - b.cpu);
-  return runs[1] ?? null;
+  return home;
 }
+
+/** One run of dmrconf encode-db: wall and CPU time and peak memory as /usr/bin/time tells them. */
+function dmrconf(home: string, firstId: number): Run | null {
+  const r = spawnSync('/usr/bin/time', ['-f', 'TIME %e %U %S %M', 'dmrconf', '--radio=d878uv', `--id=${firstId}`, 'encode-db',
+    join(DIR, 'qdmr.dfu')], { encoding: 'utf8', env: { ...process.env, HOME: home, QT_QPA_PLATFORM: 'offscreen' } });
+  const m = /TIME ([\d.]+) ([\d.]+) ([\d.]+) (\d+)/.exec(r.stderr);
+  if (r.status !== 0 || !m) return null;
+  return { wall: 1000 * Number(m[1]), cpu: 1000 * (Number(m[2]) + Number(m[3])), mb: Number(m[4]) / 1024 };
+}
+
+const median = (runs: readonly Run[], k: keyof Run): number => runs.map((x) => x[k]).sort((x, y) => x - y)[runs.length >> 1] ?? 0;
 
 mkdirSync(DIR, { recursive: true });
 const r = rng(SEED);
@@ -179,9 +187,6 @@ const slowOut = runSteps(generalSteps(own)) as IdBuild;
 const same = Buffer.from(fastOut.recs).equals(Buffer.from(slowOut.recs)) && Buffer.from(fastOut.head).equals(Buffer.from(slowOut.head));
 console.log(`${fastOut.n.toLocaleString('en')} records, ${mb(fastOut.recs.length).toFixed(1)} MB; the same database bytes as the general path: ${same}`);
 
-const q = dmrconf(list);
-const goal = { cpu: (q?.cpu ?? ISSUE.ms) / 10, mb: (q?.mb ?? ISSUE.mb) / 4 };
-
 console.log('\nTime, warm (median of runs; CPU least in brackets)');
 line('', 'wall ms', 'CPU ms', '(least)');
 for (const [name, steps, runs] of [['byte reader', fastSteps(own), 7], ['general path', generalSteps(own), 3]] as const) {
@@ -197,20 +202,38 @@ for (const [name, steps, runs] of [['byte reader', fastSteps(own), 7], ['general
   line('  whole path, file on disk to database bytes', f1(t.wall), f1(t.cpu), '(' + f1(t.cpuMin) + ')');
 }
 
-console.log('\nWhole path in a fresh process (cold start of the code, as dmrconf runs), and peak memory');
+console.log('\nIn a fresh process each (the code starting cold, as dmrconf does): time and peak memory beyond start-up');
 line('', 'wall ms', 'CPU ms', 'peak MB');
 for (const path of ['fast', 'general'] as const) {
   const steps = path === 'fast' ? fastSteps(own) : generalSteps(own);
   console.log(path === 'fast' ? 'byte reader' : 'general path');
   steps.forEach(([label], k) => {
     const c = child(path, k + 1);
-    line(k + 1 < steps.length ? '  up to: ' + label : '  whole path (up to: ' + label + ')', f1(c.wall), f1(c.cpu), f1(mb(c.peak - c.base)));
+    line(k + 1 < steps.length ? '  up to: ' + label : '  whole path', f1(c.wall), f1(c.cpu), f1(mb(c.peak - c.base)));
   });
 }
-if (q) line("qdmr's dmrconf encode-db (d878uv), same users", f1(q.wall), f1(q.cpu), f1(q.mb));
-else console.log("qdmr's dmrconf is not installed: no figures of its own beside ours");
-line(`goal: a tenth of its time, a quarter of its memory${q ? '' : ' (as the issue measured it)'}`, '', f1(goal.cpu), f1(goal.mb));
-if (q) line('  (the issue measured dmrconf at 1.2 s and 334 MB on its machine: 120 ms, 83 MB)', '', '', '');
+
+// Side by side, turn about, so that the load of the machine falls on both alike.
+const home = qdmrHome(list);
+const ours: Run[] = [];
+const theirs: Run[] = [];
+for (let i = 0; i < 5; i++) {
+  const c = child('fast', fastSteps(own).length);
+  ours.push({ wall: c.wall, cpu: c.cpu, mb: mb(c.peak - c.base) });
+  const q = home ? dmrconf(home, list[0]?.id ?? 1) : null;
+  if (q) theirs.push(q);
+}
+console.log('\nThe whole path against dmrconf encode-db, five runs each taken in turn (medians; our memory beyond Node\'s start-up, dmrconf\'s its whole process)');
+line('', 'wall ms', 'CPU ms', 'peak MB');
+line('byte reader, fresh process', f1(median(ours, 'wall')), f1(median(ours, 'cpu')), f1(median(ours, 'mb')));
+if (theirs.length) {
+  line("qdmr's dmrconf encode-db (d878uv), same users", f1(median(theirs, 'wall')), f1(median(theirs, 'cpu')), f1(median(theirs, 'mb')));
+  line('goal: a tenth of its time, a quarter of its memory', f1(median(theirs, 'wall') / 10), f1(median(theirs, 'cpu') / 10),
+    f1(median(theirs, 'mb') / 4));
+  console.log(`ours against dmrconf: ${(median(theirs, 'cpu') / median(ours, 'cpu')).toFixed(1)} times less CPU time, ` +
+    `${(median(theirs, 'mb') / median(ours, 'mb')).toFixed(1)} times less memory`);
+} else console.log("qdmr's dmrconf is not installed: no figures of its own beside ours");
+line('goal as the issue measured dmrconf (1.2 s, 334 MB)', f1(ISSUE.ms / 10), '', f1(ISSUE.mb / 4));
 
 // The page runs the same steps in slices: the longest single step is what a 40 ms slice can overrun by.
 const read = longestStep(radioIdSteps(file));

@@ -65,6 +65,10 @@ describe('readRadioId', () => {
     expect(got.skipped).toEqual(skippedLines.map((line) => ({ line, reason: 'no ID' })));
   });
 
+  it.each(['', ';;;\n', ' \r\n\t\n', '"', 'RADIO_ID'])('gives what the general reader gives on a file without a row: %j', (text) => {
+    seeded(1, (r) => same(utf8(text), r));
+  });
+
   it('gives what the general reader gives on varied files', () => {
     for (let seed = 1; seed <= 300; seed++) seeded(seed, (r) => same(variedFile(r, int(r, 0, 40)), r));
   });

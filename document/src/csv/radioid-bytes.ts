@@ -408,17 +408,18 @@ const utf8 = new TextDecoder('utf-8');
 /** Text of a span of valid UTF-8. */
 const spanText = (b: Uint8Array, a: number, z: number): string => utf8.decode(b.subarray(a, z));
 
+/** The header found, null when the text has no record, and the scan left just after it. */
 interface Found {
   readonly scan: RecordScan;
-  readonly head: CsvHead;
+  readonly head: CsvHead | null;
+  readonly sep: string;
 }
 
 /**
- * Finds the header record as parseCsv does (the first record on or after the header line,
- * else the first record) and leaves `scan` just after it; null when there is no record or a
- * byte on the way is not UTF-8 (then `bad` is set on the scan returned in `scan`).
+ * Finds the header record as parseCsv does: the first record on or after the header line,
+ * else the first record. A byte on the way that is not UTF-8 stops it with `bad` set on the scan.
  */
-function findHeader(b: Uint8Array): Found | { readonly scan: RecordScan; readonly head: null } {
+function findHeader(b: Uint8Array): Found {
   const start = textStart(b);
   const { at, sep } = headerGuess(spanText(b, start, twelveLines(b, start)));
   const scan = new RecordScan(b, start, sep.charCodeAt(0));
@@ -426,12 +427,12 @@ function findHeader(b: Uint8Array): Found | { readonly scan: RecordScan; readonl
   while (scan.next()) {
     if (scan.blank()) continue;
     if (!first) first = { a: scan.start, z: scan.pos, began: scan.began, line: scan.line };
-    if (scan.began >= at + 1) return { scan, head: headOf(b, scan.start, scan.pos, sep, scan.began) };
+    if (scan.began >= at + 1) return { scan, sep, head: headOf(b, scan.start, scan.pos, sep, scan.began) };
   }
-  if (!first || scan.bad) return { scan, head: null };
+  if (!first || scan.bad) return { scan, sep, head: null };
   scan.pos = first.z;
   scan.line = first.line;
-  return { scan, head: headOf(b, first.a, first.z, sep, first.began) };
+  return { scan, sep, head: headOf(b, first.a, first.z, sep, first.began) };
 }
 
 function headOf(b: Uint8Array, a: number, z: number, sep: string, line: number): CsvHead {
@@ -457,7 +458,8 @@ function general(bytes: Uint8Array): RadioIdRead {
 export function csvHead(given: Uint8Array): CsvHead {
   const bytes = plainView(given);
   if (encodingOf(bytes) === 'utf8' && finish(utf8Valid(bytes))) {
-    return findHeader(bytes).head ?? { sep: headerGuess('').sep, header: [], headerLine: 1 };
+    const found = findHeader(bytes);
+    return found.head ?? { sep: found.sep, header: [], headerLine: 1 };
   }
   const t = parseCsv(decodeText(bytes));
   return { sep: t.sep, header: t.header, headerLine: t.headerLine };

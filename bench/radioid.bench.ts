@@ -28,6 +28,7 @@ const OWN = join(DIR, 'own.json');
 const ISSUE = { ms: 1200, mb: 334 }; // dmrconf encode-db as the issue measured it on another machine
 
 const mb = (bytes: number): number => bytes / 1048576;
+const collect = (): void => (globalThis as { gc?: () => void }).gc?.();
 const cpuMs = (): number => {
   const c = process.cpuUsage();
   return (c.user + c.system) / 1000;
@@ -66,7 +67,7 @@ if (process.argv[2] === 'child') {
   const own = JSON.parse(readFileSync(OWN, 'utf8')) as Contact[];
   const steps = process.argv[3] === 'fast' ? fastSteps(own) : generalSteps(own);
   const k = Number(process.argv[4]);
-  (globalThis as { gc?: () => void }).gc?.();
+  collect();
   // Linux keeps the peak resident size in /proc/self/status and lets a process reset it, so the
   // peak is that of the steps alone and not of Node's start-up; elsewhere the lifetime peak.
   const status = (key: string): number | null => {
@@ -100,9 +101,13 @@ function line(label: string, ...cells: string[]): void {
 }
 const f1 = (v: number): string => (v < 10 ? v.toFixed(2) : v.toFixed(1));
 
-/** Median and least of wall and CPU milliseconds over `runs` runs, after one to warm up. */
+/**
+ * Median and least of wall and CPU milliseconds over `runs` runs, after one to warm up, with the
+ * garbage of earlier work collected first (its collection would otherwise fall in these runs).
+ */
 function time(fn: () => unknown, runs: number): { wall: number; cpu: number; cpuMin: number } {
   fn();
+  collect();
   const w: number[] = [];
   const c: number[] = [];
   for (let i = 0; i < runs; i++) {

@@ -467,7 +467,7 @@ export function csvHead(given: Uint8Array): CsvHead {
 
 const COLS = ['radio id', 'callsign', 'first name', 'last name', 'country'] as const;
 const [ID, CALL, FIRST, LAST, COUNTRY] = [0, 1, 2, 3, 4] as const;
-const STEP = 1 << 18; // bytes between two yields
+const STEP = 1 << 16; // bytes between two yields: a few milliseconds, and the first, cold, not many more
 
 /**
  * Reads a RadioID user list from a file's bytes, in steps: the entries and the skipped rows of

@@ -158,7 +158,7 @@ export const idMergeList = (own: readonly Contact[], list: RadioIdList, keep?: s
 // ascii() of single characters below U+3000 (the scripts and punctuation of nearly every name), made
 // once each: ascii() of a text is that of its characters one after another, since it drops or
 // replaces each combining mark alone and canonical reordering only moves such marks among themselves.
-const FOLDED: (string | undefined)[] = [];
+const FOLDED: (string | undefined)[] = new Array<string | undefined>(0x3000).fill(undefined);
 
 function fold(cp: number): string {
   if (cp >= 0x3000) return ascii(String.fromCodePoint(cp));

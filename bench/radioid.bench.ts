@@ -5,9 +5,10 @@
 // and beside qdmr's `dmrconf encode-db` on the same users when it is installed.
 //
 // The machine is shared, so besides wall time each figure gives the CPU time of
-// this process (process.cpuUsage), which other work on the machine disturbs far
-// less. Peak memory is measured in a fresh process for each prefix of the path
-// (the peak resident size beyond the size at its start, after reading nothing).
+// the process that ran it (process.cpuUsage, every thread of it), which other work
+// on the machine disturbs less. Every figure is taken in a child process of its
+// own; peak memory in a fresh one for each prefix of the path (the peak resident
+// size beyond the size at its start, before reading anything).
 import { spawnSync } from 'node:child_process';
 import { mkdirSync, readFileSync, writeFileSync, existsSync } from 'node:fs';
 import { join, resolve } from 'node:path';
@@ -61,9 +62,46 @@ function runSteps(steps: readonly Step[], k = steps.length): unknown {
   return x;
 }
 
-// ---- a child process: peak memory of a prefix of one path ------------------------------------
+/**
+ * Median and least of wall and CPU milliseconds over `runs` runs, after one to warm up, with the
+ * garbage of earlier work collected first (its collection would otherwise fall in these runs).
+ */
+function time(fn: () => unknown, runs: number): { wall: number; cpu: number; cpuMin: number } {
+  fn();
+  collect();
+  const w: number[] = [];
+  const c: number[] = [];
+  for (let i = 0; i < runs; i++) {
+    const t = performance.now();
+    const u = cpuMs();
+    fn();
+    c.push(cpuMs() - u);
+    w.push(performance.now() - t);
+  }
+  const mid = (a: number[]): number => a.sort((x, y) => x - y)[a.length >> 1] ?? 0;
+  return { wall: mid(w), cpu: mid(c.slice()), cpuMin: Math.min(...c) };
+}
 
-if (process.argv[2] === 'child') {
+/** The longest single step of a job run in steps: what a slice can overrun its 40 ms by. */
+function longestStep<T>(steps: Steps<T>): { ms: number; count: number; value: T } {
+  let ms = 0;
+  let count = 0;
+  for (;;) {
+    const t = performance.now();
+    const r = steps.next();
+    ms = Math.max(ms, performance.now() - t);
+    count++;
+    if (r.done) return { ms, count, value: r.value };
+  }
+}
+
+type Row = readonly [string, number, number, number];
+
+// ---- child processes: every figure is taken in a process of its own, free of the made-up -----
+// users (a heap of some 100 MB whose marking would fall in our timings) and of each other.
+
+if (process.argv[2] === 'peak') {
+  // A prefix of one path, run once, cold: its time and the peak memory beyond the start.
   const own = JSON.parse(readFileSync(OWN, 'utf8')) as Contact[];
   const steps = process.argv[3] === 'fast' ? fastSteps(own) : generalSteps(own);
   const k = Number(process.argv[4]);
@@ -86,11 +124,39 @@ if (process.argv[2] === 'child') {
   const base = status('VmRSS') ?? process.memoryUsage().rss;
   const t = performance.now();
   const c = cpuMs();
-  const out = runSteps(steps, k) as Partial<IdBuild>;
+  runSteps(steps, k);
   const cpu = cpuMs() - c;
   const wall = performance.now() - t;
   const peak = status('VmHWM') ?? process.resourceUsage().maxRSS * 1024;
-  console.log(JSON.stringify({ base, peak, cpu, wall, bytes: out.recs ? out.recs.length + (out.head?.length ?? 0) : 0 }));
+  console.log(JSON.stringify({ base, peak, cpu, wall }));
+  process.exit(0);
+}
+
+if (process.argv[2] === 'warm') {
+  // Each step of one path and the whole path, warm: rows of label, wall, CPU, least CPU.
+  const own = JSON.parse(readFileSync(OWN, 'utf8')) as Contact[];
+  const fast = process.argv[3] === 'fast';
+  const steps = fast ? fastSteps(own) : generalSteps(own);
+  const runs = fast ? 9 : 3;
+  const out: Row[] = [];
+  let input: unknown = null;
+  for (const [label, fn] of steps) {
+    const given = input;
+    const t = time(() => fn(given), runs);
+    out.push([label, t.wall, t.cpu, t.cpuMin]);
+    input = fn(given);
+  }
+  input = null;
+  const t = time(() => runSteps(steps), runs);
+  out.push(['whole path, file on disk to database bytes', t.wall, t.cpu, t.cpuMin]);
+  if (fast) {
+    // The page runs the same steps in slices: the longest step is what a slice can overrun by.
+    const read = longestStep(radioIdSteps(readFileSync(FILE)));
+    const db = longestStep(idDatabaseSteps(own, read.value.list, 'all'));
+    out.push([`reading: ${read.count} steps, the longest`, read.ms, -1, -1]);
+    out.push([`merging and building: ${db.count} steps, the longest`, db.ms, -1, -1]);
+  }
+  console.log(JSON.stringify(out));
   process.exit(0);
 }
 
@@ -101,43 +167,14 @@ function line(label: string, ...cells: string[]): void {
 }
 const f1 = (v: number): string => (v < 10 ? v.toFixed(2) : v.toFixed(1));
 
-/**
- * Median and least of wall and CPU milliseconds over `runs` runs, after one to warm up, with the
- * garbage of earlier work collected first (its collection would otherwise fall in these runs).
- */
-function time(fn: () => unknown, runs: number): { wall: number; cpu: number; cpuMin: number } {
-  fn();
-  collect();
-  const w: number[] = [];
-  const c: number[] = [];
-  for (let i = 0; i < runs; i++) {
-    const t = performance.now();
-    const u = cpuMs();
-    fn();
-    c.push(cpuMs() - u);
-    w.push(performance.now() - t);
-  }
-  const mid = (a: number[]): number => a.sort((x, y) => x - y)[a.length >> 1] ?? 0;
-  return { wall: mid(w), cpu: mid(c.slice()), cpuMin: Math.min(...c) };
-}
-
-function child(path: 'fast' | 'general', k: number): { base: number; peak: number; cpu: number; wall: number; bytes: number } {
-  const run = spawnSync(process.execPath, ['--expose-gc', process.argv[1] ?? '', 'child', path, String(k)], { encoding: 'utf8' });
+function spawn(...args: string[]): string {
+  const run = spawnSync(process.execPath, ['--expose-gc', process.argv[1] ?? '', ...args], { encoding: 'utf8' });
   if (run.status !== 0) throw new Error(run.stderr);
-  return JSON.parse(run.stdout.trim().split('\n').at(-1) ?? '{}');
+  return run.stdout.trim().split('\n').at(-1) ?? '';
 }
 
-/** The longest single step of a job run in steps: what a slice can overrun its 40 ms by. */
-function longestStep<T>(steps: Steps<T>): { ms: number; count: number; value: T } {
-  let ms = 0;
-  let count = 0;
-  for (;;) {
-    const t = performance.now();
-    const r = steps.next();
-    ms = Math.max(ms, performance.now() - t);
-    count++;
-    if (r.done) return { ms, count, value: r.value };
-  }
+function child(path: 'fast' | 'general', k: number): { base: number; peak: number; cpu: number; wall: number } {
+  return JSON.parse(spawn('peak', path, String(k)));
 }
 
 interface Run {
@@ -184,7 +221,7 @@ const own: Contact[] = Array.from({ length: 500 }, (_, i) => {
 });
 writeFileSync(OWN, JSON.stringify(own));
 console.log(`${N.toLocaleString('en')} users, ${mb(file.length).toFixed(1)} MB of CSV (seed ${SEED}), 500 own contacts; ` +
-  `CPU time is this process's (process.cpuUsage), the machine being shared`);
+  `CPU time is that of the process measured (process.cpuUsage), the machine being shared`);
 
 // The same database bytes from both paths.
 const fastOut = runSteps(fastSteps(own)) as IdBuild;
@@ -192,19 +229,15 @@ const slowOut = runSteps(generalSteps(own)) as IdBuild;
 const same = Buffer.from(fastOut.recs).equals(Buffer.from(slowOut.recs)) && Buffer.from(fastOut.head).equals(Buffer.from(slowOut.head));
 console.log(`${fastOut.n.toLocaleString('en')} records, ${mb(fastOut.recs.length).toFixed(1)} MB; the same database bytes as the general path: ${same}`);
 
-console.log('\nTime, warm (median of runs; CPU least in brackets)');
+console.log('\nTime, warm (each path in a process of its own; median of runs, the least CPU in brackets)');
 line('', 'wall ms', 'CPU ms', '(least)');
-for (const [name, steps, runs] of [['byte reader', fastSteps(own), 7], ['general path', generalSteps(own), 3]] as const) {
-  console.log(name);
-  let input: unknown = null;
-  for (const [label, fn] of steps) {
-    const given = input;
-    const t = time(() => fn(given), runs);
-    line('  ' + label, f1(t.wall), f1(t.cpu), '(' + f1(t.cpuMin) + ')');
-    input = fn(given);
+const slices: Row[] = [];
+for (const path of ['fast', 'general'] as const) {
+  console.log(path === 'fast' ? 'byte reader' : 'general path');
+  for (const row of JSON.parse(spawn('warm', path)) as Row[]) {
+    if (row[2] < 0) slices.push(row);
+    else line('  ' + row[0], f1(row[1]), f1(row[2]), '(' + f1(row[3]) + ')');
   }
-  const t = time(() => runSteps(steps), runs);
-  line('  whole path, file on disk to database bytes', f1(t.wall), f1(t.cpu), '(' + f1(t.cpuMin) + ')');
 }
 
 console.log('\nIn a fresh process each (the code starting cold, as dmrconf does): time and peak memory beyond start-up');
@@ -235,13 +268,11 @@ if (theirs.length) {
   line("qdmr's dmrconf encode-db (d878uv), same users", f1(median(theirs, 'wall')), f1(median(theirs, 'cpu')), f1(median(theirs, 'mb')));
   line('goal: a tenth of its time, a quarter of its memory', f1(median(theirs, 'wall') / 10), f1(median(theirs, 'cpu') / 10),
     f1(median(theirs, 'mb') / 4));
-  console.log(`ours against dmrconf: ${(median(theirs, 'cpu') / median(ours, 'cpu')).toFixed(1)} times less CPU time, ` +
+  console.log(`ours against dmrconf: ${(median(theirs, 'wall') / median(ours, 'wall')).toFixed(1)} times less wall time, ` +
+    `${(median(theirs, 'cpu') / median(ours, 'cpu')).toFixed(1)} times less CPU time, ` +
     `${(median(theirs, 'mb') / median(ours, 'mb')).toFixed(1)} times less memory`);
 } else console.log("qdmr's dmrconf is not installed: no figures of its own beside ours");
 line('goal as the issue measured dmrconf (1.2 s, 334 MB)', f1(ISSUE.ms / 10), '', f1(ISSUE.mb / 4));
 
-// The page runs the same steps in slices: the longest single step is what a 40 ms slice can overrun by.
-const read = longestStep(radioIdSteps(file));
-const db = longestStep(idDatabaseSteps(own, read.value.list, 'all'));
-console.log(`\nIn slices: reading takes ${read.count} steps, the longest ${f1(read.ms)} ms; merging and building ${db.count}, ` +
-  `the longest ${f1(db.ms)} ms (a slice runs 40 ms and the step that passes it)`);
+console.log('\nIn slices, as the page runs them (a slice runs 40 ms and the step that passes it)');
+for (const [label, ms] of slices) line('  ' + label, f1(ms) + ' ms');

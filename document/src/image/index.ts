@@ -18,7 +18,7 @@ export { sectorsToRead, recordSectors } from './sectors';
 export type { FirstRead, SectorMap } from './sectors';
 export { finish, sliced, within } from './steps';
 export type { Steps, SliceOptions } from './steps';
-export { RadioIdListBuilder, radioIdRow, radioIdRows, radioIdCall, radioIdName, radioIdListOf, textOf } from './radioid-list';
+export { RadioIdListBuilder, radioIdRow, radioIdRows, radioIdCall, radioIdName, radioIdListOf } from './radioid-list';
 export type { RadioIdList } from './radioid-list';
 export { idMergeSteps, idMergeList, idBuildSteps, idBuildList, idDatabaseSteps, idParseList } from './id-database';
 export type { IdMerged } from './id-database';

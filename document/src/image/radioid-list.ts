@@ -203,7 +203,7 @@ export class RadioIdListBuilder {
     this.country(this.scratch, 0, putText(this.scratch, 0, s));
   }
 
-  /** The list, its arrays cut to size: copied when much of them is unused, else only viewed. */
+  /** The list, its arrays cut to size: copied when much of them is unused, else only viewed; the builder is done with. */
   done(): RadioIdList {
     const n = this.n;
     const cut = <A extends Uint8Array | Uint16Array | Uint32Array>(a: A, k: number): A =>

@@ -3,7 +3,7 @@
 // that hundreds of thousands of rows scroll at full speed.
 import type { Cell, CellEditor, Column, EditValue, GridOwner } from './types';
 import { ROW_H, colLefts, colScroll, mostlyNew, pageRows, pinOffsets, rowScroll, rowWindow } from './geometry';
-import { type Cursor, clampTo, editRows, keyMove, moved, selectedRows } from './cursor';
+import { type Cursor, clampTo, editRows, keyMove, moved, selectedRows, typesChar } from './cursor';
 import { type Overlay, listBox, textBox } from './editor';
 
 /** The open edit: its editor, the rows it applies to, its column and the cell it was opened on. */
@@ -705,7 +705,7 @@ export class Grid<R> {
         handled();
         this.edit('', true);
       }
-    } else if (e.key.length === 1 && !ctrl && !e.altKey) {
+    } else if (typesChar(e)) {
       if (col.type === 'check') return;
       handled();
       this.edit(e.key, true);

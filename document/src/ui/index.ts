@@ -32,4 +32,8 @@ export { historyButtons } from './history-buttons';
 export { useAutoOffset } from './auto-offset';
 export { showGuide } from './guide';
 export { columnsDialog } from './column-dialog';
+export { menu, RULE, closeMenus, onMenusClose } from './menu';
+export type { MenuEntry, MenuItem } from './menu';
+export { useOnShow } from './exports';
+export type { OnShow } from './exports';
 export type { MatchFile, MatchRead, MatchOptions } from './column-dialog';

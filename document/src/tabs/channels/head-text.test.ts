@@ -3,7 +3,7 @@ import type { Problem } from '../../state';
 import { fm, stateOf } from '../../state/state.fixture';
 import { headLine, problemsButton, problemsShown } from './head-text';
 
-const p = (level: Problem['level'], msg = level): Problem => ({ level, msg });
+const p = (level: Problem['level'], msg: string = level): Problem => ({ level, msg });
 
 describe('the header line', () => {
   const st = { ...stateOf({ A: [fm('a', 145), fm('b', 146)], B: [] }), roz: [{ kind: 2, name: 'Near', tick: false, before: false, chans: [] }] };

@@ -225,3 +225,275 @@ test.describe('copy and paste', () => {
     await expect(page.locator('.fixed', { hasText: 'Memories' }).locator('.zone-count')).toHaveText('64 / 64');
   });
 });
+
+/** Drags rows of the table onto a zone as the browser does, with the keys held at the drop. */
+async function dropRowsOn(page: Page, row: number, target: Locator, keys: { ctrlKey?: boolean; altKey?: boolean } = {}): Promise<void> {
+  const dt = await page.evaluateHandle(() => new DataTransfer());
+  const from = page.locator(`.channels .g-row[data-i="${row}"]`);
+  await from.dispatchEvent('dragstart', { dataTransfer: dt });
+  await target.dispatchEvent('dragover', { dataTransfer: dt, ...keys });
+  await target.dispatchEvent('drop', { dataTransfer: dt, ...keys });
+  await from.dispatchEvent('dragend', { dataTransfer: dt });
+}
+
+test.describe('the zone list', () => {
+  test('adds, renames, duplicates and deletes zones, each one step; the only zone gone leaves "Channels"', async ({ app }) => {
+    await app.open();
+    const page = app.page;
+    const plus = page.getByRole('button', { name: 'New zone' });
+    await plus.click();
+    // Renaming starts at once; Enter keeps the name and the list takes the focus back.
+    await expect(page.locator('.zone-rename')).toBeFocused();
+    await page.keyboard.press('Enter');
+    await plus.click();
+    await page.keyboard.press('Escape');
+    expect(await zoneNames(page)).toEqual(['Channels', 'New zone', 'New zone 2']);
+    await expect(page.locator('.zone-list')).toBeFocused();
+    await expect(page.locator('.zones-count')).toHaveText('3 / 128');
+    await page.keyboard.press('F2');
+    await page.keyboard.type('REPEATERS 2');
+    await page.keyboard.press('Enter');
+    await page.getByRole('button', { name: 'Duplicate the zone' }).click();
+    expect(await zoneNames(page)).toEqual(['Channels', 'New zone', 'REPEATERS 2', 'REPEATERS 3']);
+    await expect(zone(page, 'REPEATERS 3')).toHaveClass(/\bon\b/);
+    for (let i = 0; i < 4; i++) await page.getByRole('button', { name: 'Delete the zone (Delete)' }).click();
+    expect(await zoneNames(page)).toEqual(['Channels']);
+    await page.keyboard.press('Control+z');
+    expect(await zoneNames(page)).toEqual(['Channels']);
+    await expect(lastToast(page)).toHaveText('Undone: Delete zone Channels');
+  });
+
+  test('keys move through the zones, move the zone on view, and give the table the focus', async ({ app }) => {
+    await app.open();
+    const page = app.page;
+    await loadDemo(page);
+    await zone(page, 'Calling').click();
+    await page.keyboard.press('ArrowDown');
+    await expect(zone(page, 'GMRS')).toHaveClass(/\bon\b/);
+    await page.keyboard.press('Alt+ArrowDown');
+    expect(await zoneNames(page)).toEqual(['Calling', 'DMR', 'GMRS', 'Digital', 'Listen']);
+    await expect(zone(page, 'GMRS')).toHaveClass(/\bon\b/);
+    await expect(page.locator('.zone-list')).toBeFocused();
+    await page.keyboard.press('Enter');
+    expect(await focusInTable(page)).toBe(true);
+    await expect(cell(page, 0, C.name)).toHaveText('GMRS 1');
+    // Up from All channels shows the first zone.
+    await page.locator('.fixed', { hasText: 'All channels' }).click();
+    await page.locator('.zone-list').focus();
+    await page.keyboard.press('ArrowUp');
+    await expect(zone(page, 'Calling')).toHaveClass(/\bon\b/);
+  });
+
+  test('a zone dragged onto another goes before it; rows dropped on a zone move, copy with Ctrl, share with Alt', async ({ app }) => {
+    await app.open();
+    const page = app.page;
+    await loadDemo(page);
+    await zone(page, 'Listen').dragTo(zone(page, 'GMRS'));
+    expect(await zoneNames(page)).toEqual(['Calling', 'Listen', 'GMRS', 'DMR', 'Digital']);
+    await zone(page, 'Calling').click();
+    await dropRowsOn(page, 0, zone(page, 'Digital'));
+    await expect(lastToast(page)).toHaveText('Moved 1 channel to Digital (Ctrl copies, Alt shares).');
+    expect((await column(page, C.name))[0]).toBe('70CM CALL');
+    await dropRowsOn(page, 0, zone(page, 'Digital'), { ctrlKey: true });
+    await expect(lastToast(page)).toHaveText('Copied 1 channel to Digital.');
+    await dropRowsOn(page, 0, zone(page, 'Digital'), { altKey: true });
+    await expect(lastToast(page)).toHaveText('Shared 1 channel with Digital.');
+    await dropRowsOn(page, 0, zone(page, 'Digital'), { altKey: true });
+    await expect(lastToast(page)).toHaveText('Shared 0 channels with Digital.');
+    // A shared channel's # cell says so.
+    await expect(cell(page, 0, C.num)).toHaveAttribute('title', 'Shared: the same channel is in 2 zones; a change shows in all of them');
+    await expect(zone(page, 'Digital').locator('.zone-count')).toHaveText('8');
+  });
+
+  test('the Copy / move menu copies through the zone picker, by keyboard, and the focus comes back to the table', async ({ app }) => {
+    await app.open();
+    const page = app.page;
+    await loadDemo(page);
+    await cell(page, 1, C.name).click();
+    await page.getByRole('button', { name: 'Copy / move' }).click();
+    await page.keyboard.press('ArrowDown');
+    await expect(page.getByRole('menuitem', { name: 'Move to zone...' })).toBeFocused();
+    await page.keyboard.press('Enter');
+    await expect(page.locator('.dlg-title')).toHaveText('Move 1 channel to');
+    await expect(page.locator('.picker-zone.here')).toBeDisabled();
+    await expect(page.locator('.picker-zone', { hasText: 'GMRS' })).toBeFocused();
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.press('Enter');
+    await expect(lastToast(page)).toHaveText('Moved 1 channel to DMR.');
+    expect(await focusInTable(page)).toBe(true);
+    await expect(zone(page, 'DMR').locator('.zone-count')).toHaveText('5');
+    await page.getByRole('button', { name: 'Copy / move' }).click();
+    await page.getByRole('menuitem', { name: 'Copy to Memories' }).click();
+    await expect(lastToast(page)).toHaveText('Copied 1 channel to Memories.');
+  });
+
+  test('a radio zone is read only; "Copy as a zone of mine" makes a zone of copies with names cut to 14', async ({ app }) => {
+    await app.openPage('channels');
+    const page = app.page;
+    await page.evaluate(() => {
+      const ui = (window as unknown as { ui: { commit(st: unknown, label: string): void; cur(): Record<string, unknown>; with_(o: unknown, p: unknown): unknown } }).ui;
+      const chans = [{ id: 'r1', name: 'A REPEATER WITH A LONG NAME', rx: 145600000, tx: 145000000, mode: 0, wide: true, rxTone: 0, txTone: 0, cc: 1, ts: 1, tg: 0, group: true, power: 0, sq: 0, rxg: 0, skip: false }];
+      ui.commit(ui.with_(ui.cur(), { roz: [{ kind: 2, name: 'Nearest', tick: false, before: false, chans }] }), 'A read');
+    });
+    const ro = page.locator('.zone.ro');
+    await expect(ro).toHaveText('Nearestnearest \u00b7 1');
+    await expect(ro).toHaveAttribute('title', 'Nearest: the repeaters nearest to you, from the radio\'s list. Read only; copy its channels to a zone of yours.');
+    await ro.click();
+    await expect(page.locator('.work-sub')).toHaveText('1 channel. The repeaters nearest to you, from the radio\'s list: read only here and on the radio.');
+    await cell(page, 0, C.name).dblclick();
+    await expect(lastToast(page)).toHaveText('This zone is the radio\'s own, read only. Copy its channels to a zone of yours: Copy / move, drag them onto a zone, or Copy as a zone of mine.');
+    // The details panel: every field disabled, a chip to copy the channel.
+    await expect(page.locator('.details .df-input').first()).toBeDisabled();
+    await expect(page.locator('.details .chip-btn.add')).toHaveText('+ copy to a zone');
+    await expect(page.locator('.details-notes')).toContainText('Read only: one of the radio\'s own zones.');
+    await page.getByRole('button', { name: 'Copy as a zone of mine' }).click();
+    await expect(lastToast(page)).toHaveText('Copied Nearest as a zone of yours (1 channel). It goes to the radio with your other zones.');
+    expect(await zoneNames(page)).toEqual(['Channels', 'Nearest']);
+    await expect(cell(page, 0, C.name)).toHaveText('A REPEATER WIT');
+  });
+});
+
+test.describe('the details panel', () => {
+  test('edits every selected channel where the field applies, shows mixed values as mixed, and notes what the modes need', async ({ app }) => {
+    await app.open();
+    const page = app.page;
+    await loadDemo(page);
+    // 2M CALL (FM) and WORLDWIDE (DMR).
+    await cell(page, 0, C.name).click();
+    await cell(page, 5, C.name).click({ modifiers: ['Control'] });
+    const details = page.locator('.details');
+    await expect(details.locator('.details-title')).toHaveText('2 channels selectedA change here goes to all of them where it applies.');
+    const field = (label: string) => details.locator('.df:visible', { has: page.locator('.df-label', { hasText: new RegExp(`^${label.replace('/', '\\/')}`) }) }).locator('input, select');
+    const labels = await details.locator('.df:visible .df-label').allTextContents();
+    expect(labels).toEqual(['Name', 'RX MHz', 'TX MHz', 'Mode', 'Width', 'RX tone', 'TX tone', 'Color code', 'Timeslot', 'TG / ID', 'Call', 'RX list', 'Power', 'Squelch', 'Skip in scans1.3']);
+    await expect(field('Name')).toHaveValue('');
+    await expect(field('Name')).toHaveAttribute('placeholder', 'mixed');
+    await expect(field('Mode').locator('option:checked')).toHaveText('mixed');
+    await expect(details.locator('.details-notes')).toHaveText('DMR sends your DMR ID (Settings tab). No talk group: the radio calls 9.');
+    // Left empty, the mixed name changes nothing; the color code goes only to the DMR channel.
+    await field('Name').focus();
+    await page.keyboard.press('Tab');
+    await field('Color code').selectOption('5');
+    expect(await column(page, C.cc)).toEqual(['', '', '', '', '', '5']);
+    await expect(page.getByRole('button', { name: 'Undo', exact: true }).first()).toHaveAttribute('title', 'Undo CC (Ctrl+Z)');
+    // A refused value marks its field and keeps the text; Enter then gives the focus to the table.
+    await field('RX MHz').fill('abc');
+    await page.keyboard.press('Enter');
+    await expect(lastToast(page)).toHaveText('RX: a frequency in MHz, like 146.52');
+    await expect(field('RX MHz')).toHaveClass(/\bbad\b/);
+    expect(await focusInTable(page)).toBe(true);
+    await field('Name').fill('BOTH');
+    await page.keyboard.press('Enter');
+    expect(await column(page, C.name)).toEqual(['BOTH', '70CM CALL', 'DEMO RPT', 'DEMO RPT UHF', 'APRS', 'BOTH']);
+  });
+
+  test('a zone chip shows that zone with the same channel selected; the panel folds away and stays so', async ({ app }) => {
+    await app.open();
+    const page = app.page;
+    await loadDemo(page);
+    await cell(page, 5, C.name).click();
+    const chips = page.locator('.details .chip-btn');
+    await expect(chips).toHaveText(['Calling', 'DMR', '+ zone']);
+    await chips.filter({ hasText: 'DMR' }).click();
+    await expect(zone(page, 'DMR')).toHaveClass(/\bon\b/);
+    await expect(page.locator('.channels .g-row.sel')).toHaveText(/WORLDWIDE/);
+    expect(await focusInTable(page)).toBe(true);
+    await expect(page.locator('.details-form .df:visible').first()).toBeVisible();
+    await page.getByRole('button', { name: 'Hide the details' }).click();
+    await expect(page.locator('.details-form')).toBeHidden();
+    await page.reload();
+    await expect(page.getByRole('button', { name: 'Show the details' })).toBeVisible();
+    await expect(page.locator('.details-form')).toBeHidden();
+  });
+});
+
+test.describe('the keyboard', () => {
+  test('reaches every row action without the mouse, and the focus stays in the table', async ({ app }) => {
+    await app.open();
+    const page = app.page;
+    await loadDemo(page);
+    await table(page).focus();
+    const keys: [key: string, names: string[]][] = [
+      ['ArrowDown', ['2M CALL', '70CM CALL', 'DEMO RPT', 'DEMO RPT UHF', 'APRS', 'WORLDWIDE']],
+      ['Alt+ArrowDown', ['2M CALL', 'DEMO RPT', '70CM CALL', 'DEMO RPT UHF', 'APRS', 'WORLDWIDE']],
+      ['Control+d', ['2M CALL', 'DEMO RPT', '70CM CALL', '70CM CALL', 'DEMO RPT UHF', 'APRS', 'WORLDWIDE']],
+      ['Delete', ['2M CALL', 'DEMO RPT', '70CM CALL', 'DEMO RPT UHF', 'APRS', 'WORLDWIDE']],
+      ['Control+z', ['2M CALL', 'DEMO RPT', '70CM CALL', '70CM CALL', 'DEMO RPT UHF', 'APRS', 'WORLDWIDE']],
+      ['Control+y', ['2M CALL', 'DEMO RPT', '70CM CALL', 'DEMO RPT UHF', 'APRS', 'WORLDWIDE']],
+    ];
+    for (const [key, names] of keys) {
+      await page.keyboard.press(key);
+      expect(await column(page, C.name), key).toEqual(names);
+      expect(await focusInTable(page), key).toBe(true);
+    }
+    // F2 edits, Escape cancels, Enter commits and moves down, Tab goes on to the next cell.
+    await page.keyboard.press('F2');
+    await page.keyboard.press('Escape');
+    expect(await focusInTable(page)).toBe(true);
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Control+a');
+    await page.keyboard.type('SECOND');
+    await page.keyboard.press('Tab');
+    await expect(cell(page, 3, C.name)).toHaveText('SECOND');
+    await page.keyboard.press('Escape');
+    // Insert adds a channel below the cursor with its Name editor open; a name typed with AltGr is typing too.
+    await page.keyboard.press('Insert');
+    await page.keyboard.type('NEW');
+    await page.keyboard.press('Enter');
+    await expect(cell(page, 4, C.name)).toHaveText('NEW');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.down('Control');
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('@');
+    await page.keyboard.up('Alt');
+    await page.keyboard.up('Control');
+    await expect(page.locator('.g-editor input')).toHaveValue('@');
+    await page.keyboard.press('Escape');
+    expect(await focusInTable(page)).toBe(true);
+    // Ctrl+F goes to the search box; Down comes back to the table.
+    await page.keyboard.press('Control+f');
+    await expect(page.getByRole('textbox', { name: 'Search' })).toBeFocused();
+    await page.keyboard.press('ArrowDown');
+    expect(await focusInTable(page)).toBe(true);
+  });
+
+  test('the focus stays in the table when its last row goes, and Insert still adds there', async ({ app }) => {
+    await app.open();
+    const page = app.page;
+    await page.getByRole('button', { name: 'Add channel' }).click();
+    await page.keyboard.press('Escape');
+    await page.keyboard.press('Delete');
+    await expect(lastToast(page)).toHaveText('Removed 1 channel from Channels.');
+    await expect(page.locator('.empty-table')).toBeFocused();
+    await page.keyboard.press('Insert');
+    await expect(page.locator('.g-editor input')).toBeFocused();
+  });
+});
+
+test.describe('screenshots', () => {
+  test('of the Channels tab at 1400 x 900 and 1024 x 640', async ({ app }) => {
+    mkdirSync(DIR, { recursive: true });
+    await app.open();
+    const page = app.page;
+    const shot = (name: string) => page.screenshot({ path: resolve(DIR, `${name}.png`), animations: 'disabled' });
+    await shot('channels-empty');
+    await loadDemo(page);
+    await page.locator('.toast-x').click();
+    await zone(page, 'DMR').click();
+    await cell(page, 0, C.name).click();
+    await cell(page, 2, C.name).click({ modifiers: ['Shift'] });
+    await shot('channels-dmr');
+    await page.getByRole('button', { name: /problems|error|warning/ }).click();
+    await shot('channels-problems');
+    await page.keyboard.press('Escape');
+    await page.locator('.fixed', { hasText: 'All channels' }).click();
+    await shot('channels-all');
+    await page.setViewportSize({ width: 1024, height: 640 });
+    await zone(page, 'Calling').click();
+    await cell(page, 2, C.rx).dblclick();
+    await shot('channels-1024x640');
+    await page.keyboard.press('Escape');
+    await page.locator('.fixed', { hasText: 'Memories' }).click();
+    await shot('channels-1024x640-memories');
+  });
+});

@@ -441,7 +441,10 @@ export class Grid<R> {
       this.scroller.hidden = empty;
     }
     if (empty) {
-      this.emptyBox.replaceChildren(...(this.owner.empty ? [this.owner.empty()] : []));
+      // The same content stays in place, so what has the focus in it keeps it.
+      const content = this.owner.empty?.();
+      if (!content) this.emptyBox.replaceChildren();
+      else if (this.emptyBox.firstChild !== content || this.emptyBox.childNodes.length > 1) this.emptyBox.replaceChildren(content);
       this.pool.push(...this.drawn);
       this.body.replaceChildren();
       this.drawn = [];

@@ -17,7 +17,20 @@ function commandButton(label: string, name: CommandName, what: string, go: () =>
 
 const PACKS_TIP = 'add ready-made channel sets to a zone';
 
+const drawn = new WeakMap<Channels, { key: string; node: HTMLElement }>();
+
+/** The empty table's content for the tab as it is; the same node while nothing it shows changed, so it keeps the focus. */
 export function emptyTable(tab: Channels): HTMLElement {
+  const key = [filterOn(tab.filter), tab.view.kind, counts(tab.st).recs > 0, has('importFiles'), has('packs'), has('read')].join();
+  let last = drawn.get(tab);
+  if (last?.key !== key) {
+    last = { key, node: emptyContent(tab) };
+    drawn.set(tab, last);
+  }
+  return last.node;
+}
+
+function emptyContent(tab: Channels): HTMLElement {
   const box = (heading: string, text: string | null, ...more: (Node | null)[]): HTMLElement =>
     el('div', { class: 'empty-table', tabIndex: 0 }, el('h3', { class: 'empty-title' }, heading), text ? el('p', { class: 'empty-text' }, text) : null, ...more);
   const imports = (): HTMLButtonElement => commandButton('Import files', 'importFiles', OPEN_TIP, openFiles);

@@ -153,7 +153,7 @@ export function zoneList(tab: Channels, own: Removals): ZoneList {
     const v = tab.view;
     fill(fixed,
       el('li', { class: v.kind === 'all' ? 'fixed on' : 'fixed', 'data-fixed': 'all' },
-        el('span', { class: 'fixed-name' }, 'All channels'), el('span', { class: 'zone-count' }, grouped(c.recs))),
+        el('span', { class: 'zone-mark', 'aria-hidden': 'true' }), el('span', { class: 'fixed-name' }, 'All channels'), el('span', { class: 'zone-count' }, grouped(c.recs))),
       el('li', { class: v.kind === 'mem' ? 'fixed on' : 'fixed', 'data-fixed': 'mem', title: 'The radio\'s 64 FM Memories (kept in its settings)' },
         el('span', { class: m.memError ? 'zone-mark error' : 'zone-mark', 'aria-hidden': 'true' }),
         el('span', { class: 'fixed-name' }, 'Memories'), el('span', { class: 'zone-count' }, `${grouped(c.mem)} / ${LIM.memN}`)));

@@ -196,7 +196,7 @@ test.describe('what is not built in yet', () => {
     const buttons = page.locator('.btn:disabled:not([aria-label="Undo"], [aria-label="Redo"])');
     const tips = await buttons.evaluateAll((bs) => bs.map((b): [string, string] => [b.textContent ?? '', (b as HTMLElement).title]));
     expect(tips.map(([label]) => label).sort()).toEqual(
-      ['Open project or files', 'Read', 'Read from radio', 'Write to radio', 'Write to radio']);
+      ['Channel packs', 'Import', 'Import files', 'Read', 'Read from radio', 'Read from radio', 'Write to radio', 'Write to radio']);
     for (const [label, tip] of tips) expect(tip, label).toMatch(NOT_YET);
     expect(tips).toContainEqual(['Read', 'Not built in yet in this beta: read zones, channels, Memories, identity and settings from the radio']);
   });

@@ -55,5 +55,5 @@ function emptyContent(tab: Channels): HTMLElement {
       step(2, el('b', {}, 'Connect'), ' and pick the cable\'s port (once)'),
       step(3, el('b', {}, 'Read'), ', then edit here like a spreadsheet'),
       step(4, el('b', {}, 'Write'), ': you see what changes, and can undo it')),
-    el('button', { class: 'link-btn', type: 'button', onclick: showGuide }, 'How it works'));
+    el('a', { class: 'link-btn', href: '#', onclick: (e: Event) => { e.preventDefault(); showGuide(); } }, 'How it works'));
 }

@@ -661,9 +661,17 @@ export class Grid<R> {
     s.addEventListener('mousedown', (e) => this.onPress(e));
     s.addEventListener('dblclick', (e) => this.onDouble(e));
     s.addEventListener('dragstart', (e) => this.onDrag(e));
-    this.el.addEventListener('focusin', () => this.el.classList.add('focus'));
+    // The look of a focused grid changes only when the focus really leaves it: an editor
+    // closing hands the focus back at once, and each change of the class costs every
+    // cell's style.
+    this.el.addEventListener('focusin', () => {
+      if (!this.el.classList.contains('focus')) this.el.classList.add('focus');
+    });
     this.el.addEventListener('focusout', (e) => {
-      if (!(e.relatedTarget instanceof Node && this.el.contains(e.relatedTarget))) this.el.classList.remove('focus');
+      if (e.relatedTarget instanceof Node && this.el.contains(e.relatedTarget)) return;
+      queueMicrotask(() => {
+        if (!this.el.contains(this.doc.activeElement)) this.el.classList.remove('focus');
+      });
     });
   }
 

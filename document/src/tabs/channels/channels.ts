@@ -72,7 +72,11 @@ export class Channels {
     return this.grid.columns() as readonly ChannelColumn[];
   }
 
-  /** Redraws after a change of the state: the table only when what it shows changed, the zone list and header always from what they drew. */
+  /**
+   * Redraws after a change of the state: the table only when what it shows
+   * changed (only its rows that changed, when the rows are the same ones), the
+   * zone list, header and details each from what they drew.
+   */
   update(st: EditorState, full: boolean): void {
     this.clampView(st);
     const prev = this.drawnState;
@@ -80,10 +84,38 @@ export class Channels {
       || (['zones', 'recs', 'mem', 'roz', 'tgn', 'own', 'rxg'] as const).some((k) => st[k] !== prev[k]);
     this.drawnState = st;
     this.drawnProblems = problems();
-    if (tableChanged) this.grid.refresh();
+    if (tableChanged) {
+      const rowsOnly = !full && !!prev && (['zones', 'roz', 'tgn', 'own', 'rxg'] as const).every((k) => st[k] === prev[k]);
+      if (!rowsOnly || !this.redrawChangedRows()) this.grid.refresh();
+    }
     this.parts.zones(full);
     this.parts.head();
     this.parts.details();
+  }
+
+  /** While the tab is hidden nothing is drawn; it is drawn afresh when shown. */
+  follow(st: EditorState): void {
+    this.clampView(st);
+    this.drawnState = null;
+  }
+
+  /**
+   * Draws again only the drawn rows whose record or problems changed, when the
+   * view still has the very same rows in the same places; false when it has not.
+   */
+  private redrawChangedRows(): boolean {
+    const before = this.shown;
+    const ixBefore = this.ctx.ix;
+    const rows = this.computeRows();
+    if (rows.length !== before.length || rows.some((r, i) => r.id !== before[i]!.id || r.pos !== before[i]!.pos)) return false;
+    const g = this.grid;
+    g.rows = rows;
+    const same = (a: readonly Problem[], b: readonly Problem[]): boolean => a.length === b.length && a.every((p, k) => p === b[k]);
+    for (let i = g.first; i < g.end; i++) {
+      const [was, now] = [before[i]!, rows[i]!];
+      if (was.rec !== now.rec || !same(rowProblems(ixBefore, this.view, was), rowProblems(this.ctx.ix, this.view, now))) g.redrawRow(i);
+    }
+    return true;
   }
 
   /** A zone past the last one gives way to the last zone; a radio zone no longer there to the zone last shown. */

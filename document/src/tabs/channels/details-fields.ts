@@ -28,16 +28,21 @@ export interface DetailField {
 
 const YSF = 6;
 
-/** The value all the rows share, or null when they differ. */
-function common<T>(rows: readonly Row[], of: (r: Rec) => T): T | null {
+/**
+ * The value all the rows share as `of` shows it, or null when they differ; the
+ * rows are compared by the field itself, `raw`, and only the first is shown.
+ */
+function common<T>(rows: readonly Row[], raw: (r: Rec) => unknown, of: (r: Rec) => T): T | null {
   const first = rows[0];
   if (!first) return null;
-  const v = of(first.rec);
-  return rows.every((r) => of(r.rec) === v) ? v : null;
+  const v = raw(first.rec);
+  return rows.every((r) => raw(r.rec) === v) ? of(first.rec) : null;
 }
 
 interface Spec {
   readonly key: string;
+  /** the record's own value, compared between rows (`value` by default) */
+  readonly raw?: (r: Rec) => unknown;
   readonly kind: DetailField['kind'];
   readonly label: string | ((rows: readonly Row[]) => string);
   readonly value: (r: Rec) => string | number | boolean;
@@ -51,17 +56,17 @@ const someYsf = (rows: readonly Row[]): boolean => rows.some((r) => r.rec.mode =
 
 const SPECS: readonly Spec[] = [
   { key: 'name', kind: 'text', label: 'Name', value: (r) => r.name },
-  { key: 'rx', kind: 'text', label: 'RX MHz', value: (r) => fmtFreq(r.rx), hint: 'MHz' },
-  { key: 'tx', kind: 'text', label: 'TX MHz', value: txText, hint: 'blank = RX' },
+  { key: 'rx', kind: 'text', label: 'RX MHz', raw: (r) => r.rx, value: (r) => fmtFreq(r.rx), hint: 'MHz' },
+  { key: 'tx', kind: 'text', label: 'TX MHz', raw: (r) => r.tx, value: txText, hint: 'blank = RX' },
   { key: 'offset', kind: 'text', label: 'Offset', value: offsetText, hint: '+600, -5, simplex', more: { tip: '+600 (kHz), -5 (MHz), simplex, or off for receive only' } },
   { key: 'mode', kind: 'select', label: 'Mode', value: (r) => r.mode, options: (_st, rows) => modeChoices(rows.find((r) => modeInfo(r.rec.mode).other)?.rec) },
   { key: 'wide', kind: 'select', label: 'Width', value: (r) => (r.wide ? 1 : 0), options: () => WIDTH_CHOICES },
-  { key: 'rxTone', kind: 'text', label: 'RX tone', value: (r) => toneText(r.rxTone), hint: 'none', more: { tones: true } },
-  { key: 'txTone', kind: 'text', label: 'TX tone', value: (r) => toneText(r.txTone), hint: 'none', more: { tones: true } },
+  { key: 'rxTone', kind: 'text', label: 'RX tone', raw: (r) => r.rxTone, value: (r) => toneText(r.rxTone), hint: 'none', more: { tones: true } },
+  { key: 'txTone', kind: 'text', label: 'TX tone', raw: (r) => r.txTone, value: (r) => toneText(r.txTone), hint: 'none', more: { tones: true } },
   { key: 'cc', kind: 'select', label: 'Color code', value: (r) => r.cc, options: () => CC_CHOICES },
   { key: 'ts', kind: 'select', label: 'Timeslot', value: (r) => r.ts, options: () => TS_CHOICES },
   {
-    key: 'tg', kind: 'text', value: (r) => (r.tg ? String(r.tg) : ''),
+    key: 'tg', kind: 'text', raw: (r) => r.tg, value: (r) => (r.tg ? String(r.tg) : ''),
     label: (rows) => (allYsf(rows) ? 'DG-ID' : someYsf(rows) ? 'TG / ID / DG-ID' : 'TG / ID'),
     hint: (rows) => (allYsf(rows) ? '1-99, empty: the radio\'s' : '91'),
   },
@@ -78,12 +83,22 @@ export const DETAIL_KEYS: readonly string[] = SPECS.map((s) => s.key);
 /** The fields that apply to at least one of the rows, each with the rows' common value or null. */
 export function detailFields(st: EditorState, view: View, rows: readonly Row[]): DetailField[] {
   const mem = view.kind === 'mem';
+  // Which fields apply goes by mode, and a selection holds few modes.
+  const byMode = new Map<number, Row[]>();
+  for (const r of rows) {
+    const list = byMode.get(r.rec.mode);
+    if (list) list.push(r);
+    else byMode.set(r.rec.mode, [r]);
+  }
+  const groups = [...byMode.values()];
   const out: DetailField[] = [];
   for (const s of SPECS) {
     if (s.key === 'offset' && rows.length !== 1) continue;
-    const using = s.key === 'mode' ? (mem ? [] : rows) : rows.filter((r) => fieldApplies(s.key, r.rec, mem));
+    const using = s.key === 'mode' ? (mem ? [] : rows)
+      : groups.length === 1 ? (fieldApplies(s.key, rows[0]!.rec, mem) ? rows : [])
+        : groups.filter((g) => fieldApplies(s.key, g[0]!.rec, mem)).flat();
     if (!using.length) continue;
-    const value = s.key === 'skip' ? using.every((r) => r.rec.skip) : common(using, s.value);
+    const value = s.key === 'skip' ? using.every((r) => r.rec.skip) : common(using, s.raw ?? s.value, s.value);
     out.push({
       key: s.key, kind: s.kind, value,
       label: typeof s.label === 'function' ? s.label(using) : s.label,

@@ -41,6 +41,9 @@ interface Control {
   /** the text or choice shown when drawn; a change is a value other than this */
   shown: string;
   mixed: boolean;
+  /** the field as last drawn, so an unchanged one is left alone */
+  drawn?: DetailField | undefined;
+  ro?: boolean;
 }
 
 export interface Details {
@@ -77,7 +80,8 @@ export function detailsPanel(tab: Channels, own: Removals): Details {
     try {
       tab.edit(rows, c.key, value, titleOf(c.key));
       c.input.classList.remove('bad');
-      // The redraw the change made left the typed text alone; the field shows the value as kept.
+      drawNow();
+      // The redraw left the typed text alone; the field shows the value as kept.
       if (c.input instanceof HTMLInputElement && c.input.type === 'text') c.input.value = c.shown;
     } catch (e) {
       c.input.classList.add('bad');
@@ -110,7 +114,7 @@ export function detailsPanel(tab: Channels, own: Removals): Details {
         e.stopPropagation();
         quiet = true;
         c.input.classList.remove('bad');
-        draw();
+        drawNow();
         tab.focusTable();
         quiet = false;
       }
@@ -126,9 +130,19 @@ export function detailsPanel(tab: Channels, own: Removals): Details {
     if (!same) fill(s, want.map((o) => el('option', { value: String(o.v) }, o.label)));
   };
 
+  const sameField = (a: DetailField | undefined, b: DetailField): boolean => !!a && a.label === b.label && a.value === b.value
+    && a.hint === b.hint && a.max === b.max && (a.options === b.options || (!!a.options && !!b.options && a.options.length === b.options.length
+      && a.options.every((o, i) => o.v === b.options![i]!.v && o.label === b.options![i]!.label)));
+
   const drawField = (c: Control, f: DetailField | undefined, ro: boolean): void => {
     c.box.hidden = !f;
-    if (!f) return;
+    if (!f) {
+      c.drawn = undefined;
+      return;
+    }
+    if (!quiet && c.ro === ro && sameField(c.drawn, f) && document.activeElement !== c.input) return;
+    c.drawn = f;
+    c.ro = ro;
     const mixed = f.value === null;
     c.mixed = mixed;
     fill(c.label, f.label, f.badge ? el('span', { class: 'badge' }, f.badge) : null);
@@ -192,7 +206,26 @@ export function detailsPanel(tab: Channels, own: Removals): Details {
     }
   }
 
+  /** What the panel drew from: it draws again only when one of these is another object. */
+  let last: { view: unknown; open: boolean; recs: readonly unknown[]; zones: unknown; rxg: unknown; problems: unknown } | null = null;
+
+  /** Draws in the next frame: a run of cursor moves, or a selection and the change after it, draws once. */
+  let frame = 0;
   function draw(): void {
+    if (frame) return;
+    frame = requestAnimationFrame(() => {
+      frame = 0;
+      drawNow();
+    });
+  }
+
+  function drawNow(): void {
+    const rows = tab.selectedRows();
+    const st = tab.st;
+    const key = { view: tab.view, open, recs: rows.map((r) => r.rec), zones: st.zones, rxg: st.rxg, problems: tab.ctx.ix };
+    if (!quiet && last && last.view === key.view && last.open === key.open && last.zones === key.zones && last.rxg === key.rxg
+      && last.problems === key.problems && last.recs.length === key.recs.length && last.recs.every((r, i) => r === key.recs[i])) return;
+    last = key;
     toggle.title = `${open ? 'Hide' : 'Show'} the details`;
     toggle.setAttribute('aria-label', toggle.title);
     toggle.setAttribute('aria-expanded', String(open));
@@ -201,7 +234,6 @@ export function detailsPanel(tab: Channels, own: Removals): Details {
     drawHeading();
     body.hidden = !open;
     if (!open) return;
-    const rows = tab.selectedRows();
     const fields = new Map(detailFields(tab.st, tab.view, rows).map((f) => [f.key, f]));
     const ro = tab.view.kind === 'ro';
     for (const c of controls.values()) drawField(c, fields.get(c.key), ro);
@@ -214,9 +246,11 @@ export function detailsPanel(tab: Channels, own: Removals): Details {
   toggle.addEventListener('click', () => {
     open = !open;
     storeOpen(open);
-    draw();
+    drawNow();
   });
   own.add(() => {
+    if (frame) cancelAnimationFrame(frame);
+    frame = 0;
     controls.clear();
   });
   return { el: panel, draw };

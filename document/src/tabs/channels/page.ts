@@ -40,7 +40,9 @@ export function channelsPage(): Page {
     always: true,
     update(st, prev) {
       if (prev !== null && st === prev) return;
-      tab.update(st, prev === null);
+      // Hidden, the tab only follows the state; showing it draws it afresh.
+      if (page.hidden) tab.follow(st);
+      else tab.update(st, prev === null);
     },
     search() {
       head.search();

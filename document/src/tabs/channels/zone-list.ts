@@ -135,32 +135,54 @@ export function zoneList(tab: Channels, own: Removals): ZoneList {
     el('span', { class: 'zone-tag' }, `${radioTag(z)} \u00b7 ${grouped(z.chans.length)}`));
   }
 
+  /** Each zone's entry as last drawn, by the zone object: an unchanged zone keeps its element. */
+  let items = new Map<object, { li: HTMLElement; i: number; mark: string | undefined; on: boolean }>();
+  let sideKey = '';
+  let radioLis = new Map<number, HTMLElement>();
+
   function draw(full: boolean): void {
     const st = tab.st;
     const list0 = problems();
-    if (!full && drawn && drawn.zones === st.zones && drawn.mem === st.mem && drawn.roz === st.roz && drawn.problems === list0 && drawn.view === tab.view) return;
-    drawn = { zones: st.zones, mem: st.mem, roz: st.roz, problems: list0, view: tab.view };
+    const v = tab.view;
+    if (!full && drawn && drawn.zones === st.zones && drawn.mem === st.mem && drawn.roz === st.roz && drawn.problems === list0 && drawn.view === v) return;
+    const viewChanged = !drawn || drawn.view !== v;
+    const rebuild = full || !drawn || drawn.roz !== st.roz || renaming !== null;
+    drawn = { zones: st.zones, mem: st.mem, roz: st.roz, problems: list0, view: v };
     const m = marks(list0);
     const order = radioOrder(st.roz);
     const had = list.contains(document.activeElement) && !(document.activeElement instanceof HTMLInputElement);
-    fill(list,
-      order.before.map((ri) => radioItem(st, ri)),
-      st.zones.map((_, i) => zoneItem(st, i, m.zones.get(i))),
-      order.after.map((ri) => radioItem(st, ri)));
-    if (had) list.focus();
+    const next = new Map<object, { li: HTMLElement; i: number; mark: string | undefined; on: boolean }>();
+    const zoneLis = st.zones.map((z, i) => {
+      const mark = m.zones.get(i);
+      const on = zi() === i;
+      const was = rebuild ? undefined : items.get(z);
+      const item = was && was.i === i && was.mark === mark && was.on === on ? was : { li: zoneItem(st, i, mark), i, mark, on };
+      next.set(z, item);
+      return item.li;
+    });
+    items = next;
+    if (rebuild || viewChanged) radioLis = new Map(st.roz.map((_, ri) => [ri, radioItem(st, ri)]));
+    const radio = (ri: number): HTMLElement => radioLis.get(ri)!;
+    const wanted = [...order.before.map(radio), ...zoneLis, ...order.after.map(radio)];
+    const now = list.children;
+    if (rebuild || wanted.length !== now.length || wanted.some((li, k) => now[k] !== li)) list.replaceChildren(...wanted);
+    if (had && document.activeElement !== list) list.focus();
     count.textContent = `${grouped(st.zones.length)} / ${LIM.zones}`;
     const c = counts(st);
-    const v = tab.view;
-    fill(fixed,
-      el('li', { class: v.kind === 'all' ? 'fixed on' : 'fixed', 'data-fixed': 'all' },
-        el('span', { class: 'zone-mark', 'aria-hidden': 'true' }), el('span', { class: 'fixed-name' }, 'All channels'), el('span', { class: 'zone-count' }, grouped(c.recs))),
-      el('li', { class: v.kind === 'mem' ? 'fixed on' : 'fixed', 'data-fixed': 'mem', title: 'The radio\'s 64 FM Memories (kept in its settings)' },
-        el('span', { class: m.memError ? 'zone-mark error' : 'zone-mark', 'aria-hidden': 'true' }),
-        el('span', { class: 'fixed-name' }, 'Memories'), el('span', { class: 'zone-count' }, `${grouped(c.mem)} / ${LIM.memN}`)));
-    fill(meters, meter('Channels', c.recs, LIM.recs), meter('Zone entries', c.members, LIM.members), meter('Zones', c.zones, LIM.zones));
+    const key = [v.kind, c.recs, c.mem, c.members, c.zones, m.memError].join();
+    if (key !== sideKey) {
+      sideKey = key;
+      fill(fixed,
+        el('li', { class: v.kind === 'all' ? 'fixed on' : 'fixed', 'data-fixed': 'all' },
+          el('span', { class: 'zone-mark', 'aria-hidden': 'true' }), el('span', { class: 'fixed-name' }, 'All channels'), el('span', { class: 'zone-count' }, grouped(c.recs))),
+        el('li', { class: v.kind === 'mem' ? 'fixed on' : 'fixed', 'data-fixed': 'mem', title: 'The radio\'s 64 FM Memories (kept in its settings)' },
+          el('span', { class: m.memError ? 'zone-mark error' : 'zone-mark', 'aria-hidden': 'true' }),
+          el('span', { class: 'fixed-name' }, 'Memories'), el('span', { class: 'zone-count' }, `${grouped(c.mem)} / ${LIM.memN}`)));
+      fill(meters, meter('Channels', c.recs, LIM.recs), meter('Zone entries', c.members, LIM.members), meter('Zones', c.zones, LIM.zones));
+    }
     const none = zi() === null;
     for (const b of rows.querySelectorAll('button')) b.disabled = none;
-    list.querySelector('.zone.on')?.scrollIntoView({ block: 'nearest' });
+    if (viewChanged) list.querySelector('.zone.on')?.scrollIntoView({ block: 'nearest' });
   }
 
   // ---- choosing a view ----

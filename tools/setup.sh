@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-PACKAGES=(nodejs npm cmake make g++ googletest libgtest-dev chromium g++-mingw-w64-x86-64 wine wine64)
+PACKAGES=(nodejs npm cmake make g++ googletest libgtest-dev chromium poppler-utils g++-mingw-w64-x86-64 wine wine64)
 
 missing=()
 for p in "${PACKAGES[@]}"; do

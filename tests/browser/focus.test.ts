@@ -102,7 +102,7 @@ test.describe('the focus comes back', () => {
     const tools = page.getByRole('button', { name: 'Tools', exact: true });
     await tools.focus();
     await page.keyboard.press('Enter');
-    await expect(page.getByRole('menuitem', { name: 'How it works' })).toBeFocused();
+    await expect(page.getByRole('menuitem', { name: 'Channel packs (NOAA, marine, air, calling)...' })).toBeFocused();
     await page.keyboard.press('Enter');
     await expect(box(page)).toBeVisible();
     await page.keyboard.press('Escape');
@@ -116,8 +116,7 @@ test.describe('keys in menus and dialogs', () => {
     await app.open();
     const page = app.page;
     await page.getByRole('button', { name: 'File', exact: true }).click();
-    // "Open project or files" is greyed out, so the first item to go to is "Save project".
-    const moves: [key: string, item: string][] = [['End', 'Start empty'], ['Home', 'Save project'], ['End', 'Start empty']];
+    const moves: [key: string, item: string][] = [['End', 'Start empty'], ['Home', 'Open project or files'], ['End', 'Start empty']];
     for (const [key, item] of moves) {
       await page.keyboard.press(key);
       await expect(page.getByRole('menuitem', { name: item }), key).toBeFocused();
@@ -133,7 +132,7 @@ test.describe('keys in menus and dialogs', () => {
     await expect(page.getByRole('menuitem')).toHaveCount(0);
     await expect(tools).toBeFocused();
     await page.keyboard.press('Enter');
-    await expect(page.getByRole('menuitem', { name: 'How it works' })).toBeFocused();
+    await expect(page.getByRole('menuitem', { name: 'Channel packs (NOAA, marine, air, calling)...' })).toBeFocused();
     await page.keyboard.press('Shift+Tab');
     await expect(page.getByRole('menuitem')).toHaveCount(0);
     await expect(file).toBeFocused();
@@ -187,18 +186,18 @@ test.describe('what is not built in yet', () => {
         items.map((b): [string, string] => [b.querySelector('.menu-label')?.textContent ?? '', (b as HTMLElement).title])));
       await page.keyboard.press('Escape');
     }
-    expect(greyed.map(([label]) => label)).toEqual([
-      'Open project or files', 'Import CSV or Excel (CHIRP, CPS, any spreadsheet)',
-      'Channel packs (NOAA, marine, air, calling)...', 'Find duplicates...', 'Print or save as PDF...']);
+    // Every item of both menus runs now.
+    expect(greyed.map(([label]) => label)).toEqual([]);
     for (const [label, tip] of greyed) expect(tip, label).toMatch(NOT_YET);
 
     // The buttons of every tab (Undo and Redo are greyed out for want of steps, not of code).
     const buttons = page.locator('.btn:disabled:not([aria-label="Undo"], [aria-label="Redo"])');
     const tips = await buttons.evaluateAll((bs) => bs.map((b): [string, string] => [b.textContent ?? '', (b as HTMLElement).title]));
-    expect(tips.map(([label]) => label).sort()).toEqual(
-      ['Channel packs', 'Import', 'Import files', 'Read', 'Read from radio', 'Read from radio', 'Write to radio', 'Write to radio']);
-    for (const [label, tip] of tips) expect(tip, label).toMatch(NOT_YET);
-    expect(tips).toContainEqual(['Read', 'Not built in yet in this beta: read zones, channels, Memories, identity and settings from the radio']);
+    // Read and Write to radio run now: a button may be greyed out for want of something to act on
+    // (Write picture without a picture), never for want of code.
+    for (const [label, tip] of tips) expect(tip, label).not.toMatch(NOT_YET);
+    await expect(page.locator('header').getByRole('button', { name: 'Read', exact: true }))
+      .toHaveAttribute('title', 'Read zones, channels, Memories, identity and settings from the radio');
   });
 
   test('the guide and the Beta chip send nobody to a tab before it is built', async ({ app }) => {

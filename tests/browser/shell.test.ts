@@ -206,20 +206,20 @@ test.describe('the header', () => {
     const file = page.getByRole('button', { name: 'File', exact: true });
     await file.click();
     const items = page.getByRole('menuitem');
-    await expect(page.getByRole('menuitem', { name: 'Save project' })).toBeFocused();
+    await expect(page.getByRole('menuitem', { name: 'Open project or files' })).toBeFocused();
     const [under, list] = [await file.boundingBox(), await page.locator('.menu:visible').boundingBox()];
     expect(list && under && list.y >= under.y + under.height && Math.abs(list.x - under.x) < 1).toBe(true);
     // The arrows move item by item, passing over rules, and wrap round.
     await page.keyboard.press('ArrowDown');
+    await expect(page.getByRole('menuitem', { name: 'Save project' })).toBeFocused();
+    await page.keyboard.press('ArrowDown');
     await expect(page.getByRole('menuitem', { name: 'Connect to another port' })).toBeFocused();
     await page.keyboard.press('ArrowDown');
     await expect(page.getByRole('menuitem', { name: 'Auto offset for repeater frequencies' })).toBeFocused();
-    await page.keyboard.press('ArrowUp');
-    await page.keyboard.press('ArrowUp');
-    await page.keyboard.press('ArrowUp');
+    for (let i = 0; i < 4; i++) await page.keyboard.press('ArrowUp');
     await expect(page.getByRole('menuitem', { name: 'Start empty' })).toBeFocused();
     await page.keyboard.press('ArrowDown');
-    await expect(page.getByRole('menuitem', { name: 'Save project' })).toBeFocused();
+    await expect(page.getByRole('menuitem', { name: 'Open project or files' })).toBeFocused();
     await page.keyboard.press('ArrowUp');
     await page.keyboard.press('Escape');
     await expect(items).toHaveCount(0);

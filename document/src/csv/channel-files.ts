@@ -5,7 +5,7 @@ import type { CsvRecord } from './records';
 import type { Skipped } from './skipped';
 import { CH_COLS, blankMap, type ChColMap } from './channel-columns';
 import type { FileKind } from './kinds';
-import { callIsType, genericRow, readContext, type ChannelRec, type TgRef } from './channel-rows';
+import { callIsType, genericRow, readContext, type ChannelRec, type ReadContext, type TgRef } from './channel-rows';
 import { chirpMap, chirpRow } from './chirp-rows';
 
 /** A channel of a file: the record as read, the row's zone text, its line and its own notes. */
@@ -50,12 +50,19 @@ function sharedNames(channels: readonly ChannelEntry[]): string[] {
   return out;
 }
 
+/** Reads a channel file's rows a part at a time (`read`), then gives what the file gave (`done`). */
+export interface ChannelReader {
+  read(rows: readonly CsvRecord[]): void;
+  done(): ChannelFile;
+}
+
 /**
- * Reads every row of a channel file: a CHIRP file through its own columns, a file with a map
- * of the user's through that map (as a generic list), any other through the channel columns.
+ * A reader of the rows of a channel file: a CHIRP file through its own columns, a file with a
+ * map of the user's through that map (as a generic list), any other through the channel columns.
+ * Whether the call column holds call types is told from all of `table.rows` at the start.
  */
-export function channelsOf(table: { readonly header: readonly string[]; readonly rows: readonly CsvRecord[] }, kind: FileKind,
-  refs: ChannelRefs = {}, userMap?: Partial<ChColMap>): ChannelFile {
+export function channelReader(table: { readonly header: readonly string[]; readonly rows: readonly CsvRecord[] }, kind: FileKind,
+  refs: ChannelRefs = {}, userMap?: Partial<ChColMap>): ChannelReader {
   const channels: ChannelEntry[] = [];
   const skipped: Skipped[] = [];
   const counts = new Map<string, number>();
@@ -69,25 +76,40 @@ export function channelsOf(table: { readonly header: readonly string[]; readonly
     for (const n of r.notes) counts.set(n, (counts.get(n) ?? 0) + 1);
   };
 
-  let cut = 0;
+  let ctx: ReadContext;
+  let row: (r: CsvRecord) => void;
   if (kind === 'chirp' && !userMap) {
-    const ctx = readContext({ kind, ...refs });
+    ctx = readContext({ kind, ...refs });
     const map = chirpMap(table.header);
-    for (const row of table.rows) take(row.line, chirpRow(row, map, ctx));
-    cut = ctx.cut;
+    row = (r) => take(r.line, chirpRow(r, map, ctx));
   } else {
     const map: ChColMap = userMap ? { ...blankMap(), ...userMap } : colMap(table.header, CH_COLS);
     const readAs = userMap || kind === 'mapped' ? 'generic' : kind;
-    const ctx = readContext({ kind: readAs, ...refs, callIsType: callIsType(table.rows, map.call) });
-    for (const row of table.rows) take(row.line, genericRow(row, map, ctx));
-    cut = ctx.cut;
+    ctx = readContext({ kind: readAs, ...refs, callIsType: callIsType(table.rows, map.call) });
+    row = (r) => take(r.line, genericRow(r, map, ctx));
   }
-  const notes = [...counts].map(([n, k]) => (k > 1 ? `${n} (${rowsWord(k)})` : n));
-  if (cut) notes.push(`${cut.toLocaleString()} ${cut === 1 ? 'name' : 'names'} cut to 14 characters`);
-  const shared = sharedNames(channels);
-  if (shared.length) {
-    const some = shared.slice(0, 5).map((n) => `"${n}"`).join(', ') + (shared.length > 5 ? ' ...' : '');
-    notes.push(`${shared.length.toLocaleString()} ${shared.length === 1 ? 'name stands' : 'names stand'} on more than one channel, kept apart: ${some}`);
-  }
-  return { channels, skipped, notes, cut };
+  return {
+    read(rows) {
+      for (const r of rows) row(r);
+    },
+    done() {
+      const cut = ctx.cut;
+      const notes = [...counts].map(([n, k]) => (k > 1 ? `${n} (${rowsWord(k)})` : n));
+      if (cut) notes.push(`${cut.toLocaleString()} ${cut === 1 ? 'name' : 'names'} cut to 14 characters`);
+      const shared = sharedNames(channels);
+      if (shared.length) {
+        const some = shared.slice(0, 5).map((n) => `"${n}"`).join(', ') + (shared.length > 5 ? ' ...' : '');
+        notes.push(`${shared.length.toLocaleString()} ${shared.length === 1 ? 'name stands' : 'names stand'} on more than one channel, kept apart: ${some}`);
+      }
+      return { channels, skipped, notes, cut };
+    },
+  };
+}
+
+/** Reads every row of a channel file at once (see `channelReader`). */
+export function channelsOf(table: { readonly header: readonly string[]; readonly rows: readonly CsvRecord[] }, kind: FileKind,
+  refs: ChannelRefs = {}, userMap?: Partial<ChColMap>): ChannelFile {
+  const reader = channelReader(table, kind, refs, userMap);
+  reader.read(table.rows);
+  return reader.done();
 }

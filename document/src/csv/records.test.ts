@@ -1,5 +1,6 @@
 import { describe, it, expect } from 'vitest';
-import { splitRecords, parseCsv } from './records';
+import { splitRecords, parseCsv, csvSteps } from './records';
+import { finish } from './steps';
 import { decodeText } from './decode';
 import { seeded } from '../../../tests/support/random';
 
@@ -116,5 +117,26 @@ describe('parseCsv', () => {
         }
       }
     });
+  });
+
+  it('reads the same table in parts of any size as at once', () => {
+    const alphabet = ['Name', 'Freq', ',', ';', '"', '""', '\r\n', '\n', ' ', 'x', '145.5', '\n\n'];
+    seeded(103, (r) => {
+      for (let k = 0; k < 200; k++) {
+        const text = Array.from({ length: Math.floor(r() * 120) }, () => alphabet[Math.floor(r() * alphabet.length)]).join('');
+        const whole = parseCsv(text);
+        for (const part of [1, 2, 7, 40]) {
+          const steps = csvSteps(text, part);
+          let last = 0;
+          let r2 = steps.next();
+          for (; !r2.done; r2 = steps.next()) {
+            expect(r2.value).toBeGreaterThan(last);
+            last = r2.value;
+          }
+          expect(r2.value).toEqual(whole);
+        }
+      }
+    });
+    expect(finish(csvSteps('a,b\nc,d\ne,f\n', 1)).rows.map((row) => row.line)).toEqual([2, 3]);
   });
 });

@@ -1,4 +1,5 @@
 // Text to CSV records, and the CSV table with its header found below any title lines.
+import { finish } from './steps';
 
 /** One record: its fields as written (untrimmed) and the line, from 1, on which it begins. */
 export interface CsvRecord {
@@ -24,23 +25,36 @@ const blank = (s: string): boolean => s.trim() === '';
  * Splits text into records at `sep`. Quoted fields may hold separators, doubled quotes and line
  * breaks; a quote not at the start of a field is an ordinary character; carriage returns outside
  * quotes are dropped. Records with only empty fields are left out.
+ */
+export const splitRecords = (text: string, sep: string): CsvRecord[] => splitPart(text, sep, 0, 1, Infinity).records;
+
+/** Records split so far, and where the next part begins: a record's start and its line. */
+export interface CsvPart {
+  readonly records: CsvRecord[];
+  readonly next: number;
+  readonly line: number;
+}
+
+/**
+ * Splits the records from `from` (the start of a record, on line `line`), stopping at the first
+ * record end at or after `stop`; `next` is the text's length once it is all read. A record is
+ * never cut, so parts read one after another give exactly the records of the whole text.
  *
  * One pass in linear time: a field is gathered as whole slices of the text, and whether it has
  * had a character other than white space is kept as a flag, so no quote ever looks back over the
  * field so far (a damaged file of many quotes would otherwise take minutes).
  */
-export function splitRecords(text: string, sep: string): CsvRecord[] {
+export function splitPart(text: string, sep: string, from: number, line: number, stop: number): CsvPart {
   const out: CsvRecord[] = [];
   const sc = sep.charCodeAt(0);
   const n = text.length;
   let fields: string[] = [];
   let field = ''; // the field so far, less the characters from `run` on
-  let run = 0; // start of the characters not yet added to `field`
+  let run = from; // start of the characters not yet added to `field`
   let seen = false; // the field, `run` onwards included, has had a character other than white space
   let quoted = false;
   let doubled = false; // the quoted characters from `run` on hold a doubled quote
-  let line = 1;
-  let began = 1;
+  let began = line;
 
   const endRecord = (): void => {
     if (!fields.every(blank)) out.push({ fields, line: began });
@@ -65,7 +79,7 @@ export function splitRecords(text: string, sep: string): CsvRecord[] {
     seen = false;
   };
 
-  for (let i = 0; i < n; i++) {
+  for (let i = from; i < n; i++) {
     const c = text.charCodeAt(i);
     if (quoted) {
       if (c === QUOTE) {
@@ -99,6 +113,7 @@ export function splitRecords(text: string, sep: string): CsvRecord[] {
       endRecord();
       line++;
       began = line;
+      if (i + 1 >= stop && i + 1 < n) return { records: out, next: i + 1, line };
     } else take(i); // a carriage return is simply dropped
     run = i + 1;
   }
@@ -107,7 +122,7 @@ export function splitRecords(text: string, sep: string): CsvRecord[] {
     fields.push(field);
     endRecord();
   }
-  return out;
+  return { records: out, next: n, line };
 }
 
 // A header line names its columns; title lines above it do not.
@@ -136,8 +151,15 @@ function count(s: string, ch: string): number {
   return k;
 }
 
-/** Reads CSV text: finds the header line among the first 12, picks the separator from it, splits. */
-export function parseCsv(text: string): CsvTable {
+/** Characters split between two looks at the clock: some tens of milliseconds of work. */
+export const CSV_PART = 1 << 17;
+
+/**
+ * Reads CSV text: finds the header line among the first 12, picks the separator from it, splits.
+ * A generator so that a long file can be read in parts between other work: it yields the
+ * characters read so far after each part of about `part` characters, and returns the table.
+ */
+export function* csvSteps(text: string, part = CSV_PART): Generator<number, CsvTable, void> {
   const lines = firstLines(text, 12);
   let at = lines.findIndex((l) => HEADER_WORDS.test(l) && /[,;\t]/.test(l));
   if (at < 0) at = 0;
@@ -151,7 +173,15 @@ export function parseCsv(text: string): CsvTable {
       sep = s;
     }
   }
-  const records = splitRecords(text, sep);
+  const records: CsvRecord[] = [];
+  let next = 0;
+  let line = 1;
+  while (next < text.length) {
+    const p = splitPart(text, sep, next, line, next + Math.max(1, part));
+    for (const r of p.records) records.push(r);
+    ({ next, line } = p);
+    if (next < text.length) yield next;
+  }
   let h = records.findIndex((r) => r.line >= at + 1);
   if (h < 0) h = 0;
   const head = records[h];
@@ -162,3 +192,6 @@ export function parseCsv(text: string): CsvTable {
     headerLine: head ? head.line : 1,
   };
 }
+
+/** Reads CSV text at once (see `csvSteps`). */
+export const parseCsv = (text: string): CsvTable => finish(csvSteps(text));

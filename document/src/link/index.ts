@@ -19,3 +19,15 @@ export {
 } from './connect';
 export type { Choice, FocusEvents, LinkSetup, Screens } from './connect';
 export { pageCableChannel, pageSerial } from './page-platform';
+export type { Commands, Progress } from './area-commands';
+export { BAD_CRCS, NOT_AN_IMAGE, NOT_CLEARED, NO_CRCS, STOPPED, writeOrder } from './channel-area';
+export type { ChannelRead } from './channel-area';
+export { ZONE_LIST_WRONG } from './other-zones';
+export { NOT_A_BLOCK, NOT_OPENED } from './settings-area';
+export type { SettingsWrite } from './settings-area';
+export { IDS_NOT_CLEARED } from './id-area';
+export { RPT_NOT_CLEARED, RPT_NOT_RESET, TOO_MANY } from './rpt-area';
+export { NOT_A_SAT_SECTOR, SATS_NOT_RESET } from './sat-area';
+export { BOOT_NOT_CLEARED, BOOT_NOT_ERASED } from './boot-area';
+export { AREA } from './read-back';
+export type { AreaNumber } from './read-back';

@@ -1,11 +1,14 @@
 // The `Radio`: one command at a time on the link, each framed, retried and timed
 // out by its letter; the greeting that completes a connection; the holdings and
-// status queries; and the capability tests every radio operation asks first.
-import { UserError, fail } from '../core';
+// status queries; the capability tests every radio operation asks first; and the
+// operations on the radio's areas, each a fixed sequence of commands kept in its
+// area's own file.
+import { fail } from '../core';
 import { hex } from '../image';
 import { type Clock, sleep } from './clock';
 import * as caps from './caps';
 import { code, find, frame } from './frame';
+import { NoAnswer } from './no-answer';
 import { LazyLink, NOT_CONNECTED, RELEASE, type LinkOwner } from './lazy-link';
 import { knownPort, rememberPort } from './port-choice';
 import {
@@ -13,6 +16,19 @@ import {
   readCapabilities, readGreeting, readHoldings, readStatus,
 } from './replies';
 import type { ChannelLike, SerialLike, StoreLike } from './serial';
+import type { Commands, Progress } from './area-commands';
+import * as ch from './channel-area';
+import { readOtherZones } from './other-zones';
+import * as st from './settings-area';
+import * as ids from './id-area';
+import * as rp from './rpt-area';
+import * as sa from './sat-area';
+import * as bo from './boot-area';
+import { type AreaNumber, readArea, track } from './read-back';
+import type { RadioZone } from '../core';
+import type { IdBuild, RadioIdRow } from '../image';
+import type { Repeater, RptArea } from '../rpt';
+import type { Satellite } from '../sat';
 import { errName, errText } from './serial';
 
 export const NO_SERIAL = 'This browser has no Web Serial: use Chrome or Edge on a computer.';
@@ -21,8 +37,7 @@ export const NO_RADIO = "The radio didn't answer. Check: the radio is on and run
 /** What every Quelta radio's name begins with. */
 export const NAME_START = 'QUELTA DM-32';
 
-/** A command that got no acceptable reply after all its tries. */
-export class NoAnswer extends UserError {}
+export { NoAnswer };
 
 /** What the `Radio` is given of the page: the serial access, the clock, the storage, the cable channel and the log. */
 export interface RadioEnv {
@@ -53,7 +68,7 @@ const POLL_MS = 10;
 const spaced = (b: Uint8Array): string => hex(b).replace(/(..)(?!$)/g, '$1 ');
 const ignore = (): void => undefined;
 
-export class Radio implements LinkOwner {
+export class Radio implements LinkOwner, Commands {
   pc: LazyLink | undefined = undefined;
   info: Info | undefined = undefined;
   /** A radio job is running (set and cleared by the jobs). */
@@ -303,5 +318,80 @@ export class Radio implements LinkOwner {
   }
   needReads(): void {
     caps.needReads(this.info);
+  }
+
+  // ---- the radio's areas: each operation is a fixed sequence of commands ----
+
+  readSector(s: number): Promise<Uint8Array> {
+    return ch.readSector(this, s);
+  }
+  readChannels(progress?: Progress, cancelled?: () => boolean): Promise<ch.ChannelRead> {
+    return ch.readChannels(this, progress, cancelled);
+  }
+  readChannelsAll(progress?: Progress): Promise<Uint8Array> {
+    return ch.readChannelsAll(this, progress);
+  }
+  writeChannelsAt(img: Uint8Array, sectors: readonly number[], progress?: Progress): Promise<number[]> {
+    return ch.writeChannelsAt(this, img, sectors, progress);
+  }
+  crcs(): Promise<number[]> {
+    return ch.crcs(this);
+  }
+  verifyCrcs(img: Uint8Array): Promise<number[]> {
+    return ch.verifyCrcs(this, img);
+  }
+  verifySectors(img: Uint8Array, sectors: readonly number[], progress?: Progress): Promise<number[]> {
+    return ch.verifySectors(this, img, sectors, progress);
+  }
+  readOtherZones(progress?: Progress): Promise<RadioZone[] | undefined> {
+    return readOtherZones(this, progress);
+  }
+  readSettings(progress?: Progress): Promise<Uint8Array> {
+    return st.readSettings(this, progress);
+  }
+  writeSettings(patch: (block: Uint8Array) => Uint8Array, progress?: Progress): Promise<st.SettingsWrite> {
+    return st.writeSettings(this, patch, progress);
+  }
+  verifySettings(block: Uint8Array, ranges: readonly (readonly [number, number])[], progress?: Progress): Promise<number[]> {
+    return st.verifySettings(this, block, ranges, progress);
+  }
+  writeIds(build: IdBuild, progress?: Progress): Promise<number | undefined> {
+    return ids.writeIds(this, build, progress);
+  }
+  readIds(progress?: Progress): Promise<RadioIdRow[]> {
+    return ids.readIds(this, progress);
+  }
+  writeRpt(build: RptArea, progress?: Progress): Promise<Holdings> {
+    return rp.writeRpt(this, build, progress);
+  }
+  resetRpt(): Promise<Holdings> {
+    return rp.resetRpt(this);
+  }
+  readRpt(progress?: Progress): Promise<Repeater[] | undefined> {
+    return rp.readRpt(this, progress);
+  }
+  writeSats(sector: Uint8Array, count: number, progress?: Progress): Promise<Holdings> {
+    return sa.writeSats(this, sector, count, progress);
+  }
+  resetSats(): Promise<Holdings> {
+    return sa.resetSats(this);
+  }
+  readSats(progress?: Progress): Promise<Satellite[] | undefined> {
+    return sa.readSats(this, progress);
+  }
+  writeBoot(bytes: Uint8Array, progress?: Progress): Promise<Holdings> {
+    return bo.writeBoot(this, bytes, progress);
+  }
+  eraseBoot(): Promise<Holdings> {
+    return bo.eraseBoot(this);
+  }
+  readBoot(progress?: Progress): Promise<Uint8Array | undefined> {
+    return bo.readBoot(this, progress);
+  }
+  readArea(area: AreaNumber, s: number): Promise<Uint8Array> {
+    return readArea(this, area, s);
+  }
+  track(progress?: Progress): Promise<Uint8Array> {
+    return track(this, progress);
   }
 }

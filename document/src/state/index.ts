@@ -22,6 +22,14 @@ export { withImage } from './with-image';
 export { mergeTgn, mergeOwn } from './merge';
 export type { TgnMerged } from './merge';
 
+// The import preview: files in (names and bytes), what each is and what it gives out; built in
+// parts so that a long file reads between redraws (`previewSteps`), or at once (`previewFrom`).
+export { previewFrom, previewSteps, matchable, KIND_LABEL } from './preview';
+export type { Preview, PreviewOptions, FileEntry, PreviewChannel, ImportInput } from './preview';
+export { previewInputs, rememberedMaps } from './preview-inputs';
+export type { NamedBytes } from './preview-inputs';
+export { namesNote, importMessage } from './import-words';
+
 // Checks before writing, and the problems list indexed for the tables.
 export { check } from './check';
 export type { Problem, WritePart } from './check';
@@ -55,3 +63,10 @@ export {
   BACK_MESSAGE, ASIDE_MESSAGE, LEFT_MESSAGE, NOT_SAVED_MESSAGE,
 } from './autosave';
 export type { Autosave, AutosaveOptions, KeyValueStore, Restored } from './autosave';
+
+// The Settings and Studio tabs' edits: rows, other values, identity, version.
+export {
+  FALLBACK_VER, SET_VERSIONS, rowsTable, blockFor, rowNow, rowGroups, settingsChanges, setRow, extrasFor, setExtraText,
+  IDENT_FORM, DMR_ID_HINT, P25_OFF_HINT, cleanCall, identValue, identText, setIdent, carryEdits, chooseVersion, discardSettings, rowEditsFor,
+} from './settings-edits';
+export type { RadioBlock, Edit, IdentKey, IdentFieldView } from './settings-edits';

@@ -13,9 +13,12 @@ export const WRITE_TIP = 'check everything, show what changes, and write it to t
 /** A command's tool tip: `what` it does, or that it is not built in yet while it is not there. */
 export const commandTip = (name: CommandName, what: string): string => (has(name) ? whatItDoes(what) : notYet(what));
 
-/** A button that runs `name`; `what` it does is its tool tip; its registration goes into `own`. */
-export function actionButton(label: string, name: CommandName, what: string, look: string, own: Removals): HTMLButtonElement {
-  const b = el('button', { class: `btn ${look}`, type: 'button', onclick: () => run(name) }, label);
+/**
+ * A button that runs `name`; `what` it does is its tool tip; its registration goes
+ * into `own`. `go` runs the command its own way (with a tab's arguments).
+ */
+export function actionButton(label: string, name: CommandName, what: string, look: string, own: Removals, go?: () => unknown): HTMLButtonElement {
+  const b = el('button', { class: `btn ${look}`, type: 'button', onclick: () => (go ? go() : run(name)) }, label);
   const draw = (): void => {
     b.disabled = !has(name);
     b.title = commandTip(name, what);

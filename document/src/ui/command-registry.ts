@@ -1,20 +1,36 @@
 // The command registry: what the header, the menus and the keys start, provided
 // by the screens that do the work (the radio link, the jobs, the import preview,
 // the exports). Until a command is provided, whatever starts it stays disabled.
+import type { PreviewOptions } from '../state';
 import type { Removal } from './removals';
+
+/** The parts a tab asks the read dialog to start with. */
+export interface ReadPre {
+  readonly set?: boolean;
+}
+
+/** The parts a tab asks the write dialog to tick: zones and channels, settings, the ID database, repeaters, satellites, the picture. */
+export interface WritePre {
+  readonly ch?: boolean;
+  readonly set?: boolean;
+  readonly ids?: boolean;
+  readonly rpt?: boolean;
+  readonly sat?: boolean;
+  readonly boot?: boolean;
+}
 
 /** Every command a screen may provide, with the arguments it is run with. */
 export interface Commands {
   /** Files picked or dropped on the window: to the import preview. */
-  importFiles(files: readonly File[]): void;
+  importFiles(files: readonly File[], options?: PreviewOptions): void;
   /** Connects to the radio, or disconnects while one is connected. */
   connect(): void;
   /** Disconnects and picks the port again from the browser's list. */
   connectOther(): void;
-  /** Opens the read dialog. */
-  read(): Promise<void>;
-  /** Opens the write dialog for everything. */
-  write(): Promise<void>;
+  /** Opens the read dialog; `pre.set` starts it with only the settings ticked (the Settings tab's Read). */
+  read(pre?: ReadPre): Promise<void>;
+  /** Opens the write dialog: with `pre`, only the parts it names are ticked (a tab's own Write button). */
+  write(pre?: WritePre): Promise<void>;
   exportAll(): void;
   exportZone(): void;
   exportChirpZone(): void;
@@ -26,6 +42,14 @@ export interface Commands {
   print(): void;
   /** The Channels tab: shows the first zone (after the demo or an empty start). */
   firstZone(): void;
+  /** Puts a kept backup back on the radio (the write job's Undo, the Backup tab's "Put back"). */
+  restoreBackup(id: number): Promise<void>;
+  /** Saves a kept backup as a backup file (the Backup tab). */
+  saveBackup(id: number): void;
+  /** The kept backups changed: their list is drawn again (the Backup tab). */
+  backupsChanged(): void;
+  /** The Channels tab: shows the zone of this index (after channel packs went into it). */
+  showZone(zone: number): void;
 }
 
 export type CommandName = keyof Commands;

@@ -1,6 +1,6 @@
 // The one modal dialog, and the locked form a radio job shows while it runs.
 import { type Child, el, fill } from './el';
-import { toast } from './toast';
+import { holdToastActions, toast } from './toast';
 import { closeMenus } from './menu';
 import { focusReturn, keepTabInside } from './focus';
 import { UserError, messageOf } from '../core';
@@ -61,6 +61,7 @@ function shut(): void {
   const d = open;
   if (!d) return;
   open = null;
+  holdToastActions(false);
   d.el.remove();
   document.removeEventListener('keydown', d.tab);
   const app = document.getElementById('app');
@@ -140,6 +141,7 @@ function show(d: Open): void {
   // place of another gets it from there, as the one it replaces gave it back first.
   d.giveFocusBack = focusReturn();
   open = d;
+  holdToastActions(true);
   const app = document.getElementById('app');
   if (app) app.inert = true;
   document.body.append(d.el);

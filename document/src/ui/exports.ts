@@ -42,7 +42,7 @@ function zoneRecs(st: EditorState, zi: number): Rec[] {
 }
 
 /** The zone on show, when it is still there. */
-function zoneOnShow(st: EditorState): number | 'mem' | undefined {
+export function zoneOnShow(st: EditorState): number | 'mem' | undefined {
   const at = onShow();
   if (at === 'mem') return at;
   return at !== undefined && st.zones[at] ? at : undefined;

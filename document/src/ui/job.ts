@@ -18,6 +18,8 @@ export interface JobEnd {
   readonly title?: string;
   readonly body: Child;
   readonly buttons?: readonly Button[];
+  /** the dialog's wide form (a job's change list) */
+  readonly wide?: boolean;
 }
 
 /**
@@ -38,6 +40,6 @@ export async function runJob(job: Job, work: (p: Progress) => Promise<JobEnd>): 
   } finally {
     idle();
   }
-  finishDialog(end.title ?? job.title, end.body, end.buttons);
+  finishDialog(end.title ?? job.title, end.body, end.buttons, end.wide ? { wide: true } : {});
   return true;
 }

@@ -15,10 +15,18 @@ export const TOAST_MS = 4200;
 const MOST = 3;
 
 let box: HTMLElement | null = null;
+/** While a dialog is open the toasts' buttons are held: an Undo pressed then would change the editor under it. */
+let held = false;
+
+/** Holds the toasts' buttons (hidden, and doing nothing) while a dialog is open. */
+export function holdToastActions(on: boolean): void {
+  held = on;
+  box?.classList.toggle('held', on);
+}
 
 function stack(): HTMLElement {
   if (!box || !box.isConnected) {
-    box = el('div', { class: 'toasts', role: 'status', 'aria-live': 'polite' });
+    box = el('div', { class: held ? 'toasts held' : 'toasts', role: 'status', 'aria-live': 'polite' });
     document.body.append(box);
   }
   return box;
@@ -33,6 +41,7 @@ export function toast(message: string, look: Look = '', action?: ToastAction): H
     t.append(el('button', {
       class: 'toast-act', type: 'button',
       onclick: () => {
+        if (held) return;
         remove();
         action.run();
       },

@@ -131,7 +131,9 @@ export type Fault =
   /** a flash write is answered with success but nothing is stored */
   | { readonly kind: 'lostWrite' }
   /** a flash write is stored with byte `at` of the part (default 0) turned over */
-  | { readonly kind: 'corrupt'; readonly at?: number };
+  | { readonly kind: 'corrupt'; readonly at?: number }
+  /** the reply's payload is what `fn` makes of the right one (a reply the firmware gets wrong) */
+  | { readonly kind: 'alter'; readonly fn: (payload: Uint8Array, c: Received) => Uint8Array };
 
 /** Which commands a fault is for, and how many times it acts. */
 export interface Aim {
@@ -174,6 +176,9 @@ const MAX_REQUEST = 1100;
 const STALE_MS = 200;
 /** The receive FIFO of the lossy firmware: bytes past it in one unbroken burst are lost. */
 const FIFO = 64;
+
+/** An erased sector, for a look at the header of an area never written. */
+const ERASED = new Uint8Array(SECTOR).fill(0xff);
 
 const ascii = (s: string): Uint8Array => Uint8Array.from(s, (c) => c.charCodeAt(0) & 0x7f);
 
@@ -385,8 +390,8 @@ export class SimRadio implements Device {
       wire.stall();
       return;
     }
-    const payload = has('refuse') ? Uint8Array.of(0) : this.handle(c, faults);
-    if (payload === undefined || has('drop')) return;
+    const payload = this.payloadOf(c, faults);
+    if (payload === undefined) return;
     const error = has('lineError');
     if (error) wire.lineError(error.name);
     const shorter = has('length');
@@ -405,6 +410,31 @@ export class SimRadio implements Device {
     };
     if (late) wire.clock.setTimeout(send, late.ms);
     else send();
+  }
+
+  /** The reply's payload as the firmware gets it right or wrong; none when no reply goes out. */
+  private payloadOf(c: Received, faults: readonly Fault[]): Uint8Array | undefined {
+    const has = (k: Fault['kind']): boolean => faults.some((f) => f.kind === k);
+    // A dropped reply still leaves what the command did (a write is stored).
+    const payload = has('refuse') ? Uint8Array.of(0) : this.handle(c, faults);
+    if (payload === undefined || has('drop')) return undefined;
+    const alter = faults.find((f): f is Extract<Fault, { kind: 'alter' }> => f.kind === 'alter');
+    return alter ? alter.fn(payload, c) : payload;
+  }
+
+  /**
+   * Answers one command at once, without the cable: the reply's payload, or none when
+   * no acceptable reply would come. For tests of what a sequence of commands does to
+   * the areas, where the line's timing would only cost time. Faults of the line
+   * (a bad sum, a wrong length, the cable pulled, a stall) count as no reply.
+   */
+  direct(letter: string, payload: Uint8Array = new Uint8Array(0)): Uint8Array | undefined {
+    const c: Received = { letter, payload: payload.slice(), at: this.wire?.clock.now() ?? 0 };
+    this.received.push(c);
+    const faults = this.faultsFor(c);
+    if (faults.some((f) => f.kind === 'unplug' || f.kind === 'stall')) return undefined;
+    const reply = this.payloadOf(c, faults);
+    return faults.some((f) => f.kind === 'badSum' || f.kind === 'length') ? undefined : reply;
   }
 
   // ---- the commands ----
@@ -473,7 +503,10 @@ export class SimRadio implements Device {
         const data = p.subarray(2);
         const w = this.work;
         if (!w || p.length < 2 || data.length > 256 || o < 4 || o + data.length > this.settingsSize - 4) return refused;
+        if (faults.some((f) => f.kind === 'lostWrite')) return ok(true);
         w.set(data, o);
+        const bad = faults.find((f): f is Extract<Fault, { kind: 'corrupt' }> => f.kind === 'corrupt');
+        if (bad) w[o + (bad.at ?? 0)] = (w[o + (bad.at ?? 0)] ?? 0) ^ 0xff;
         return ok(true);
       }
       case 'C': {
@@ -526,15 +559,16 @@ export class SimRadio implements Device {
   /** What the radio holds, worked out from its areas as the firmware does at each 'N'. */
   private holdings(): Uint8Array {
     const b = new Uint8Array(14);
-    const ids = this.area('ids');
-    if (txt(ids, 0, 4) === 'QLID' && ids[8] === 24) p32(b, 0, Math.min(u32(ids, 4), Math.floor((ids.length - SECTOR) / 24)));
-    const rpt = this.area('rpt');
+    // Only the headers are looked at: an area never written is not made for that.
+    const ids = this.areas.get('ids') ?? ERASED;
+    if (txt(ids, 0, 4) === 'QLID' && ids[8] === 24) p32(b, 0, Math.min(u32(ids, 4), Math.floor((AREA_SECTORS.ids - 1) * SECTOR / 24)));
+    const rpt = this.areas.get('rpt') ?? ERASED;
     if (txt(rpt, 0, 4) === 'QLRP' && (rpt[8] === 32 || rpt[8] === 48)) p32(b, 4, u32(rpt, 4) & 0xffffff);
-    const sats = this.area('sats');
+    const sats = this.areas.get('sats') ?? ERASED;
     const web = txt(sats, 0, 4) === 'QLTL' && sats[8] === 176;
     b[8] = web ? Math.min(u16(sats, 4), 10) : this.builtInSats;
     b[9] = web ? 1 : 0;
-    b[10] = txt(this.area('boot'), 0, 4) === 'QLBI' ? 1 : 0;
+    b[10] = txt(this.areas.get('boot') ?? ERASED, 0, 4) === 'QLBI' ? 1 : 0;
     b[11] = this.userZones().length;
     b[12] = this.abilities.channels ? 1 : 0;
     b[13] = (this.abilities.reads ? 1 : 0) | (this.abilities.zonesAll ? 2 : 0) | (this.abilities.hash ? 4 : 0);
@@ -567,7 +601,7 @@ export class SimRadio implements Device {
 
   /** The user's own zones as the channel area's header has them, with their channel records. */
   private userZones(): SimZone[] {
-    const a = this.area('channels');
+    const a = this.areas.get('channels') ?? ERASED;
     if (txt(a, 0, 4) !== 'QLC1') return [];
     const out: SimZone[] = [];
     const count = Math.min(u16(a, 4), 128);

@@ -4,8 +4,8 @@
 // a channel file).
 import { LIM, counts, copyRec, newRec } from '../../core';
 import type { EditorState, Rec } from '../../core';
-import { QUELTA_HEADER, channelsOf, detect, parseCsv, queltaLine, tsvText } from '../../csv';
-import { insertRecs, memFit, memInsert } from '../../state';
+import { QUELTA_HEADER, queltaLine, tsvText } from '../../csv';
+import { insertRecs, memFit, memInsert, previewFrom } from '../../state';
 import { plural } from '../../ui';
 import { CHANNELS_FULL, MEMORIES_FULL, type Outcome, told } from './outcome';
 import { isFmLike } from './patch';
@@ -35,14 +35,10 @@ export function copyText(st: EditorState, view: View, rows: readonly Row[]): str
 /** The two texts are one, line breaks written either way. */
 export const sameText = (a: string, b: string): boolean => a.replace(/\r/g, '') === b.replace(/\r/g, '');
 
-const CHANNEL_KINDS = new Set(['chirp', 'quelta', 'cps', 'repeaters', 'generic']);
-
-/** The channels of pasted text read as a channel file: none when it is not one. */
+/** The channels of pasted text, read by the import preview as a file named "clipboard.csv": none when it holds none. */
 export function readPasted(text: string): Rec[] {
-  const table = parseCsv(text);
-  const kind = detect(table.header);
-  if (!CHANNEL_KINDS.has(kind)) return [];
-  return channelsOf(table, kind).channels.map((c) => newRec({ ...c.rec, id: '' }));
+  const preview = previewFrom([{ name: 'clipboard.csv', bytes: new TextEncoder().encode(text) }]);
+  return preview.channels.map((c) => newRec({ ...c.rec, id: '' }));
 }
 
 /** What a paste brings: copies of the remembered records when the text is the one copied here, else what the text reads as. */

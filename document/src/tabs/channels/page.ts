@@ -22,6 +22,7 @@ export function channelsPage(): Page {
   own.add(
     () => grid.destroy(),
     provide('firstZone', () => tab.show({ kind: 'zone', zi: 0 })),
+    provide('showZone', (zi) => tab.show({ kind: 'zone', zi: Math.max(0, Math.min(zi, tab.st.zones.length - 1)) })),
     listenClipboard(document, {
       active: () => tab.tableActive(),
       copy: () => tab.copy(),

@@ -222,7 +222,7 @@ test.describe('copy and paste', () => {
     await paste(page, rows(70, 10));
     await expect(lastToast(page)).toHaveText('16 left out: Memories hold 64 FM channels.');
     await expect(page.locator('.work-sub')).toHaveText(/^64 of 64\./);
-    await expect(page.locator('.fixed', { hasText: 'Memories' }).locator('.zone-count')).toHaveText('64 / 64');
+    await expect(page.locator('.fixed', { hasText: 'Memories' }).locator('.fixed-count')).toHaveText('64 / 64');
   });
 });
 

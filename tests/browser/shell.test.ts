@@ -44,7 +44,7 @@ test.describe('start-up', () => {
     expect(await zoneNames(page)).toEqual(['Calling', 'GMRS', 'DMR', 'Digital', 'Listen']);
     // Channels, zone entries and zones, and the Memories.
     await expect(page.locator('.meter-count')).toHaveText(['41 / 4,000', '42 / 4,096', '5 / 128']);
-    await expect(page.locator('.fixed', { hasText: 'Memories' }).locator('.zone-count')).toHaveText('3 / 64');
+    await expect(page.locator('.fixed', { hasText: 'Memories' }).locator('.fixed-count')).toHaveText('3 / 64');
     // The history starts afresh: nothing to undo after a restore.
     await expect(page.getByRole('button', { name: 'Undo' }).first()).toBeDisabled();
   });

@@ -174,10 +174,10 @@ export function zoneList(tab: Channels, own: Removals): ZoneList {
       sideKey = key;
       fill(fixed,
         el('li', { class: v.kind === 'all' ? 'fixed on' : 'fixed', 'data-fixed': 'all' },
-          el('span', { class: 'zone-mark', 'aria-hidden': 'true' }), el('span', { class: 'fixed-name' }, 'All channels'), el('span', { class: 'zone-count' }, grouped(c.recs))),
+          el('span', { class: 'zone-mark', 'aria-hidden': 'true' }), el('span', { class: 'fixed-name' }, 'All channels'), el('span', { class: 'fixed-count' }, grouped(c.recs))),
         el('li', { class: v.kind === 'mem' ? 'fixed on' : 'fixed', 'data-fixed': 'mem', title: 'The radio\'s 64 FM Memories (kept in its settings)' },
           el('span', { class: m.memError ? 'zone-mark error' : 'zone-mark', 'aria-hidden': 'true' }),
-          el('span', { class: 'fixed-name' }, 'Memories'), el('span', { class: 'zone-count' }, `${grouped(c.mem)} / ${LIM.memN}`)));
+          el('span', { class: 'fixed-name' }, 'Memories'), el('span', { class: 'fixed-count' }, `${grouped(c.mem)} / ${LIM.memN}`)));
       fill(meters, meter('Channels', c.recs, LIM.recs), meter('Zone entries', c.members, LIM.members), meter('Zones', c.zones, LIM.zones));
     }
     const none = zi() === null;

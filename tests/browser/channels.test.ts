@@ -353,6 +353,39 @@ test.describe('the zone list', () => {
   });
 });
 
+test.describe('the problems', () => {
+  test('the button counts them; a choice in its pop-up puts the cursor on the field and gives the table the focus', async ({ app }) => {
+    await app.open();
+    const page = app.page;
+    await loadDemo(page);
+    await zone(page, 'GMRS').click();
+    await typeInto(page, 4, C.rx, '1200');
+    const button = page.locator('.problems-btn');
+    await expect(button.locator('.pb-long')).toHaveText('1 warning');
+    await expect(button).toHaveAttribute('title', 'No errors, 1 warning. Errors stop a write to the radio.');
+    await expect(cell(page, 4, C.num)).toHaveClass(/\bwarn-dot\b/);
+    await expect(cell(page, 4, C.rx)).toHaveClass(/\bwarn\b/);
+    await zone(page, 'Calling').click();
+    await button.click();
+    const entry = page.locator('.problem');
+    await expect(entry).toHaveText('GMRS #5Above 740 MHz: the radio needs its wide receive setting.');
+    await entry.click();
+    await expect(page.locator('.problems-pop')).toBeHidden();
+    await expect(zone(page, 'GMRS')).toHaveClass(/\bon\b/);
+    expect(await focusInTable(page)).toBe(true);
+    await expect(page.locator('.channels .g-cell.cur')).toHaveText('1200.0000');
+  });
+
+  test('the channel-mode tick of a zone is one step and shows as CH in the list', async ({ app }) => {
+    await app.open();
+    const page = app.page;
+    await loadDemo(page);
+    await page.getByRole('checkbox', { name: 'In channel mode' }).check();
+    await expect(zone(page, 'Calling').locator('.zone-chm')).toHaveText('CH');
+    await expect(page.getByRole('button', { name: 'Undo', exact: true }).first()).toHaveAttribute('title', 'Undo Channel mode on: Calling (Ctrl+Z)');
+  });
+});
+
 test.describe('the details panel', () => {
   test('edits every selected channel where the field applies, shows mixed values as mixed, and notes what the modes need', async ({ app }) => {
     await app.open();

@@ -80,7 +80,8 @@ const fieldProblems = (problems: readonly Problem[], key: string): readonly Prob
 /** A cell as drawn by `show`: hatched where the field does not apply, underlined and explained where it has problems. */
 export function cellFor(key: string, show: Show, row: Row, index: number, c: DrawContext): Cell {
   const mem = c.view.kind === 'mem';
-  if (key !== 'num' && key !== 'zones' && !fieldApplies(key, row.rec, mem)) return { na: true };
+  // Every channel has a mode; a Memory's shows as FM.
+  if (key !== 'num' && key !== 'zones' && key !== 'mode' && !fieldApplies(key, row.rec, mem)) return { na: true };
   const problems = rowProblems(c.ix, c.view, row);
   const cell = show(row, index, c, problems);
   if (key === 'num' || !problems.length) return cell;

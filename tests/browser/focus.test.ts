@@ -213,13 +213,15 @@ test.describe('what is not built in yet', () => {
     await chip.hover();
     await expect(chip).toHaveAttribute('title', 'A beta: some parts are not built in yet, and they say so');
     let text = await guide();
-    expect(text).not.toMatch(/Backup tab|repeaters into a zone/);
+    expect(text).not.toMatch(/Backup tab/);
     expect(text).toContain('(Undo puts it back).');
+    // The Repeaters tab is built: the guide leads there already.
+    expect(text).toContain('add channel packs, or turn repeaters into a zone.');
 
-    // Once the Backup and Repeaters tabs have pages of their own, both lead there.
+    // Once the Backup tab has a page of its own, the guide leads there too.
     await page.evaluate(() => {
       const ui = (window as unknown as W).ui;
-      for (const name of ['backup', 'repeaters']) ui.setPage(name, { el: ui.el('section', {}, name), draw: () => undefined });
+      ui.setPage('backup', { el: ui.el('section', {}, 'backup'), draw: () => undefined });
     });
     await page.mouse.move(0, 400);
     await chip.hover();

@@ -15,7 +15,7 @@ const fromCp1252 = (b: Uint8Array): string =>
   cp1252.decode(b).replace(/[\x80-\x9f]/g, (c) => C1[c.charCodeAt(0) - 0x80] ?? c);
 
 /** The encoding the bytes most likely use; a mark wins, else the zero bytes of two ASCII characters tell. */
-function encodingOf(b: Uint8Array): 'le' | 'be' | 'utf8' {
+export function encodingOf(b: Uint8Array): 'le' | 'be' | 'utf8' {
   const [b0, b1, b2, b3] = b;
   if (b0 === 0xff && b1 === 0xfe) return 'le';
   if (b.length > 3 && b0 !== 0 && b2 !== 0 && b1 === 0 && b3 === 0) return 'le';

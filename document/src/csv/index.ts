@@ -36,3 +36,5 @@ export { zonesOf, listsOf } from './cps';
 export type { MembersRow } from './cps';
 export { noHeader, headerless } from './headerless';
 export type { Skipped } from './skipped';
+export { readRadioId, radioIdSteps, csvHead } from './radioid-bytes';
+export type { RadioIdRead, CsvHead } from './radioid-bytes';

@@ -151,15 +151,12 @@ function count(s: string, ch: string): number {
   return k;
 }
 
-/** Characters split between two looks at the clock: some tens of milliseconds of work. */
-export const CSV_PART = 1 << 17;
-
 /**
- * Reads CSV text: finds the header line among the first 12, picks the separator from it, splits.
- * A generator so that a long file can be read in parts between other work: it yields the
- * characters read so far after each part of about `part` characters, and returns the table.
+ * The header line among the first 12 lines of `text` (its index from 0; the first line when none
+ * names columns) and the separator it uses most. Only those lines are looked at, so a reader of
+ * bytes may pass just them.
  */
-export function* csvSteps(text: string, part = CSV_PART): Generator<number, CsvTable, void> {
+export function headerGuess(text: string): { at: number; sep: string } {
   const lines = firstLines(text, 12);
   let at = lines.findIndex((l) => HEADER_WORDS.test(l) && /[,;\t]/.test(l));
   if (at < 0) at = 0;
@@ -173,6 +170,19 @@ export function* csvSteps(text: string, part = CSV_PART): Generator<number, CsvT
       sep = s;
     }
   }
+  return { at, sep };
+}
+
+/** Characters split between two looks at the clock: some tens of milliseconds of work. */
+export const CSV_PART = 1 << 17;
+
+/**
+ * Reads CSV text: finds the header line among the first 12, picks the separator from it, splits.
+ * A generator so that a long file can be read in parts between other work: it yields the
+ * characters read so far after each part of about `part` characters, and returns the table.
+ */
+export function* csvSteps(text: string, part = CSV_PART): Generator<number, CsvTable, void> {
+  const { at, sep } = headerGuess(text);
   const records: CsvRecord[] = [];
   let next = 0;
   let line = 1;

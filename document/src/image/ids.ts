@@ -66,13 +66,13 @@ const KEEPS: Readonly<Record<string, readonly string[] | null>> = {
 };
 
 /** The countries a filter keeps, or null for every country; an unknown filter acts as "na". */
-function countries(keep: string | null | undefined): readonly string[] | null {
+export function keptCountries(keep: string | null | undefined): readonly string[] | null {
   if (keep === null || keep === undefined) return null;
   return Object.hasOwn(KEEPS, keep) ? (KEEPS[keep] ?? null) : (KEEPS.na ?? null);
 }
 
 /** Only a whole ID of 1 to 24 bits can stand in a record. */
-const storable = (id: number): boolean => Number.isInteger(id) && id >= 1 && id <= LIM.tgMax;
+export const storable = (id: number): boolean => Number.isInteger(id) && id >= 1 && id <= LIM.tgMax;
 
 /**
  * The merged ID list: RadioID rows that pass the country filter, then the
@@ -84,7 +84,7 @@ export function idMerge(
   bulk: readonly RadioIdRow[],
   keep?: string | null,
 ): { list: IdEntry[]; cut: number } {
-  const only = countries(keep);
+  const only = keptCountries(keep);
   const byId = new Map<number, IdEntry>();
   for (const r of bulk) {
     if (!storable(r.id) || (only && !only.includes(r.c))) continue;
@@ -106,7 +106,7 @@ export function idMerge(
  * record starts zeroed). Plain printable text, nearly every RadioID row, is
  * already as `ascii` would leave it and goes in directly.
  */
-function putField(b: Bytes, o: number, s: string, n: number): void {
+export function putField(b: Bytes, o: number, s: string, n: number): void {
   const m = Math.min(n, s.length);
   for (let i = 0; i < m; i++) {
     const c = s.charCodeAt(i);
@@ -137,6 +137,11 @@ export function idBuild(list: readonly IdEntry[]): IdBuild {
     putField(recs, o + IDS.CALL, e.call, IDS.CALL_W);
     putField(recs, o + IDS.NAME, e.name, IDS.NAME_W);
   }
+  return idBuilt(recs, n);
+}
+
+/** The build result for `n` records: the header sector beside them, and the sectors they take. */
+export function idBuilt(recs: Bytes, n: number): IdBuild {
   const head = new Uint8Array(IDS.SEC).fill(0xff);
   putTxt(head, 0, IDS.MAGIC, 4);
   p32(head, IDS.COUNT, n);

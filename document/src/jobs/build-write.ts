@@ -1,11 +1,12 @@
 // A write from the editor: every part built, and its values tested, before the
 // radio is touched; then what the connected radio needs for them; then the job.
-import { type EditorState, fail, fromBase64, messageOf } from '../core';
+import { type EditorState, fail, fromBase64, messageOf, with_ } from '../core';
 import { buildImage, idBuild, idMerge, patchSettings } from '../image';
 import { pixelsFromBoot } from '../boot';
 import type { Radio } from '../link';
 import { buildRpt, km } from '../rpt';
 import { buildSats } from '../sat';
+import { rowEditsFor } from '../state';
 import { applySettings, neverSaved } from '../settings';
 import type { JobContext } from './context';
 import type { RadioIdList } from './outside';
@@ -87,14 +88,25 @@ export function buildWrite(st: EditorState, o: WriteOptions, ids: RadioIdList): 
   return job;
 }
 
-/** What the connected radio needs for the job; the settings then work under the radio's rows version. */
+/**
+ * What the connected radio needs for the job; the settings then work under the
+ * radio's rows version. Row edits made under another version are carried to the
+ * radio's by their values' labels, since an index means another value there;
+ * the write is refused when some have no counterpart.
+ */
 export function fitRadio(job: WriteJob, st: EditorState, radio: Radio): WriteJob {
   if (job.ch) radio.needChannels();
   if (!job.set) return job;
   radio.needSettings();
   const ver = rowsEdited(st) ? radio.needRows() : radio.setVer();
-  if (ver) trial(st, ver);
-  return { ...job, set: { patch: settingsPatch(st, ver), ver } };
+  let mine = st;
+  if (ver && Object.keys(st.setEdits).length) {
+    const rows = rowEditsFor(st, ver);
+    if ('error' in rows) fail(rows.error);
+    mine = with_(st, { setEdits: rows.edits });
+  }
+  if (ver) trial(mine, ver);
+  return { ...job, set: { patch: settingsPatch(mine, ver), ver } };
 }
 
 /** Builds the job from the editor and runs it; a failure before the radio is touched is a toast and nothing else. */

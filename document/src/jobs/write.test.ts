@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { type EditorState, with_ } from '../core';
 import { buildImage, hex } from '../image';
 import { buildRpt } from '../rpt';
+import { setRowValue, setTable } from '../settings';
 import { doRead } from './read';
 import { readOffer } from './read-offer';
 import { doWrite } from './build-write';
@@ -201,6 +202,40 @@ describe('the mends of the write job', () => {
     expect(j.last().error).toEqual([`Not finished. While writing zones and channels: ${LINK_LOST}`]);
     expect(j.last().lines?.at(-1)?.[0]).toMatch(/^The cable link stopped\. Plug the cable in again/);
     expect(j.last().buttons?.map((b) => b.label)).toEqual(['Close', 'Put back what it had', 'Try again']);
+  });
+});
+
+describe('row edits made under another version than the radio runs', () => {
+  const labelOn = (j: JobRig, ver: string, key: string): string | undefined => {
+    const t = setTable(ver);
+    const row = t?.rows.find((r) => r.key === key);
+    return t && row?.values[setRowValue(t, j.r.sim.area('settings'), key) ?? -1];
+  };
+
+  it.each([
+    ['a trim chosen under 1.3', '1.3', { SET_TRIM: 1 }, 'SET_TRIM', '+1.0 ppm'],
+    ['a scan range chosen under 1.2', '1.2', { SET_SCANALL: 1 }, 'SET_SCANALL', 'All zones'],
+  ])('writes %s to a 1.6 radio as the same value, not the same index', async (_, mine, edits, key, label) => {
+    const j = await readRadio('1.6');
+    edit(j, (st) => with_(st, { setVer: mine, setEdits: edits }));
+    await j.go(() => doWrite(only('set'), j.ctx));
+    await j.press('Write it');
+    expect(j.last().ok?.[0]).toMatch(/^Written and checked/);
+    expect(labelOn(j, '1.6', key)).toBe(label);
+  });
+
+  it.each([
+    ['1.3', '1.6', { SET_TRIM: 53 }, "1 settings change made for Quelta 1.6 can't be written to this radio, which runs Quelta 1.3: pick Quelta 1.3 in the Settings tab."],
+    ['1.2', '1.6', { SET_SCANALL: 1, SET_ROGER: 2, SET_BRIGHT: 0 }, "2 settings changes made for Quelta 1.6 can't be written to this radio, which runs Quelta 1.2: pick Quelta 1.2 in the Settings tab."],
+  ])('refuses edits a %s radio has no value for, without touching it', async (firmware, mine, edits, toast) => {
+    const j = await readRadio(firmware);
+    const before = j.r.sim.area('settings').slice();
+    edit(j, (st) => with_(st, { setVer: mine, setEdits: edits }));
+    await j.go(() => doWrite(only('set'), j.ctx));
+    expect(j.dialogs).toEqual([]);
+    expect(j.toasts.at(-1)).toEqual([toast, 'bad']);
+    expect(j.r.sim.letters()).not.toMatch(WRITES);
+    expect(j.r.sim.area('settings')).toEqual(before);
   });
 });
 

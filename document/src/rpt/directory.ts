@@ -17,8 +17,8 @@ export type RptImport =
 
 // For each role, the simplified column names in order of preference.
 const ROLES = {
-  output: ['outputfreq', 'outputfrequency', 'downlinkfrequency', 'output', 'frequency', 'freq', 'rxfreq', 'rxfrequency', 'rx'],
-  input: ['inputfreq', 'inputfrequency', 'uplinkfrequency', 'input', 'txfreq', 'txfrequency', 'tx'],
+  output: ['outputfreq', 'outputfrequency', 'downlinkfrequency', 'output', 'frequency', 'freq', 'rxfreq', 'rxfrequency', 'rx', 'freqrx'],
+  input: ['inputfreq', 'inputfrequency', 'uplinkfrequency', 'input', 'txfreq', 'txfrequency', 'tx', 'freqtx'],
   offset: ['offset', 'offsetmhz'],
   direction: ['duplex', 'shift', 'offsetdirection', 'direction'],
   lat: ['latitude', 'lat'],

@@ -19,6 +19,19 @@ export interface WritePre {
   readonly boot?: boolean;
 }
 
+/** The radio's GPS fix as its status gives it; null when it has none. */
+export interface GpsFix {
+  readonly lat: number;
+  readonly lon: number;
+  readonly sats: number;
+}
+
+/** What the radio says of its satellite list: how many it uses, and whether they came over the cable. */
+export interface SatHeld {
+  readonly count: number;
+  readonly cable: boolean;
+}
+
 /** Every command a screen may provide, with the arguments it is run with. */
 export interface Commands {
   /** Files picked or dropped on the window: to the import preview. */
@@ -42,6 +55,16 @@ export interface Commands {
   print(): void;
   /** The Channels tab: shows the first zone (after the demo or an empty start). */
   firstZone(): void;
+  /** Connects when needed and asks the radio's status: its GPS fix, or null without one; undefined when no radio could be reached (already told). Fails with the reason. */
+  gpsFix(): Promise<GpsFix | null | undefined>;
+  /** Connects when needed and asks what the radio holds: the count of repeaters written over the cable (0: none); undefined as above. */
+  rptHeld(): Promise<number | undefined>;
+  /** Removes the radio's repeater list (busy, kept first, checked, told in a toast); the confirmation is the caller's. */
+  rptRemove(): Promise<void>;
+  /** Connects when needed and asks what the radio holds of satellites; undefined as above. */
+  satHeld(): Promise<SatHeld | undefined>;
+  /** Clears the radio's satellite list back to its built-in one (busy, kept first, checked, told); the confirmation is the caller's. */
+  satClear(): Promise<void>;
   /** Puts a kept backup back on the radio (the write job's Undo, the Backup tab's "Put back"). */
   restoreBackup(id: number): Promise<void>;
   /** Saves a kept backup as a backup file (the Backup tab). */

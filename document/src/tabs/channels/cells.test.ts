@@ -1,6 +1,7 @@
 import { describe, it, expect } from 'vitest';
 import { newRec } from '../../core';
 import type { EditorState, Rec } from '../../core';
+import { outside } from '../../jobs';
 import { indexProblems, type Problem } from '../../state';
 import { fm, stateOf } from '../../state/state.fixture';
 import { SHOW, cellFor } from './cells';
@@ -27,6 +28,17 @@ describe('a cell of the channel table', () => {
     expect(cellOf(one(newRec({ mode: 1, tg: 91 })), 'tg')).toEqual({ t: '91', sub: 'Worldwide' });
     expect(cellOf(one(newRec({ mode: 1, tg: 3106000, group: false }), { own }), 'tg')).toEqual({ t: '3106000', sub: 'W1AW' });
     expect(cellOf(one(newRec({ mode: 6, tg: 12 })), 'tg')).toEqual({ t: '12', sub: 'DG-ID' });
+  });
+
+  it('names a private call from the RadioID list where your own contacts do not, yours winning', () => {
+    outside.setRadioIds({ rows: [{ id: 3106000, call: 'K1ABC', name: 'Other', c: 'US' }, { id: 2345678, call: '', name: 'Only A Name', c: 'US' }], name: 'ids.csv', keep: 'all' });
+    try {
+      const own = [{ id: 3106000, call: 'W1AW', name: 'ARRL' }];
+      const call = (id: number) => cellOf(one(newRec({ mode: 1, tg: id, group: false }), { own }), 'tg').sub;
+      expect([call(3106000), call(2345678), call(999)]).toEqual(['W1AW', 'Only A Name', undefined]);
+    } finally {
+      outside.setRadioIds({ rows: [], name: '', keep: 'all' });
+    }
   });
 
   it('dims what is the same as RX or the radio\'s own, and hatches what the mode does not use', () => {

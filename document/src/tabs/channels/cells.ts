@@ -39,7 +39,7 @@ function tgCell(r: Rec, c: DrawContext): Cell {
   const t = r.tg ? String(r.tg) : '';
   if (!r.tg) return { t };
   if (r.mode === YSF) return { t, sub: 'DG-ID' };
-  const name = r.group ? tgnLookup(c.st, 1, r.tg) : (c.contacts.get(r.tg) ?? '');
+  const name = r.group ? tgnLookup(c.st, 1, r.tg) : c.contact(r.tg);
   return name ? { t, sub: name } : { t };
 }
 

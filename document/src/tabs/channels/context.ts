@@ -1,6 +1,8 @@
 // What every drawn cell looks things up in, built once per state rather than
 // per cell: the zones holding each record, the contacts' callsigns by ID.
 import type { Contact, EditorState, Zone } from '../../core';
+import type { RadioIdRow } from '../../image';
+import { outside } from '../../jobs';
 import type { ProblemIndex } from '../../state';
 import type { View } from './view';
 
@@ -10,12 +12,13 @@ export interface DrawContext {
   readonly ix: ProblemIndex;
   /** the indexes of the user's zones that hold each record, ascending */
   readonly zonesOf: ReadonlyMap<string, readonly number[]>;
-  /** the callsign (else the name) of each contact, by ID */
-  readonly contacts: ReadonlyMap<number, string>;
+  /** the callsign (else the name) of the contact with an ID: your own first, then the RadioID list's */
+  readonly contact: (id: number) => string;
 }
 
 const byZones = new WeakMap<readonly Zone[], Map<string, number[]>>();
 const byOwn = new WeakMap<readonly Contact[], Map<number, string>>();
+const byList = new WeakMap<readonly RadioIdRow[], Map<number, string>>();
 
 /** The zones that hold each record, worked out once per zone list. */
 export function zonesOfRecs(zones: readonly Zone[]): ReadonlyMap<string, readonly number[]> {
@@ -45,6 +48,22 @@ export function contactNames(own: readonly Contact[]): ReadonlyMap<number, strin
   return m;
 }
 
+/** The RadioID list's callsigns (else names) by ID, worked out once per list, and only when a private call is drawn. */
+function listNames(rows: readonly RadioIdRow[]): ReadonlyMap<number, string> {
+  let m = byList.get(rows);
+  if (!m) {
+    m = new Map();
+    for (const r of rows) if (!m.has(r.id)) m.set(r.id, r.call || r.name);
+    byList.set(rows, m);
+  }
+  return m;
+}
+
 export function drawContext(st: EditorState, view: View, ix: ProblemIndex): DrawContext {
-  return { st, view, ix, zonesOf: zonesOfRecs(st.zones), contacts: contactNames(st.own) };
+  const own = contactNames(st.own);
+  const rows = outside.radioIds.rows;
+  return {
+    st, view, ix, zonesOf: zonesOfRecs(st.zones),
+    contact: (id) => own.get(id) ?? (rows.length ? listNames(rows).get(id) ?? '' : ''),
+  };
 }

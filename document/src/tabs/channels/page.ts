@@ -1,6 +1,7 @@
 // The Channels tab: the zone list at the left; the header line, the toolbar,
 // the channel table and the details panel to its right. It is updated after
 // every change even while hidden, and each part redraws only what changed.
+import { outside } from '../../jobs';
 import { type Page, el, provide, removals, useOnShow } from '../../ui';
 import { Channels } from './channels';
 import { listenClipboard } from './clipboard';
@@ -30,6 +31,10 @@ export function channelsPage(): Page {
       paste: (text) => tab.paste(text),
     }),
   );
+  // A RadioID list coming in names the private calls it knows.
+  own.add(outside.listen(() => {
+    if (!page.hidden) grid.refresh();
+  }));
   useOnShow(() => tab.onShow());
   own.add(() => useOnShow(() => undefined));
 

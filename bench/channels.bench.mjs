@@ -11,18 +11,21 @@ import { assemble } from '../tools/build-document.mjs';
 import { chromiumPath } from '../tools/chromium.mjs';
 
 const root = resolve(import.meta.dirname, '..');
-const RUNS = 9;
+const RUNS = 15;
 const EDIT_GOAL = 16;
 const ALL_GOAL = 100;
 
 const line = (label, value, unit = 'ms', goal = '') =>
   console.log(`${label.padEnd(60)} ${(unit ? value.toFixed(value < 10 ? 2 : 1) : String(value)).padStart(8)} ${unit.padEnd(2)}${goal ? `  ${goal}` : ''}`);
 const median = (xs) => [...xs].sort((a, b) => a - b)[xs.length >> 1] ?? 0;
+const best = (xs) => Math.min(...xs);
 
 const out = resolve(root, 'build/bench');
 mkdirSync(out, { recursive: true });
 const file = resolve(out, 'channels-page.html');
 writeFileSync(file, await assemble(resolve(root, 'bench/pages/channels.ts')));
+const gridFile = resolve(out, 'grid-page.html');
+writeFileSync(gridFile, await assemble(resolve(root, 'tests/browser/pages/grid.ts')));
 
 const browser = await chromium.launch({ executablePath: chromiumPath(), args: ['--disable-gpu', '--no-first-run'] });
 try {
@@ -40,6 +43,7 @@ try {
   }
   console.log('one cell edited in a zone of 4,000 channels:');
   line('  Enter to redrawn, script (median)', median(edits.map((r) => r.script)), 'ms', `goal: under ${EDIT_GOAL} ms (one frame)`);
+  line('  Enter to redrawn, script (best)', best(edits.map((r) => r.script)));
   line('  Enter to painted, with style, layout and paint (median)', median(edits.map((r) => r.painted)));
 
   const all = [];
@@ -50,10 +54,11 @@ try {
   console.log('Ctrl+A and a power chosen for all 4,000 channels:');
   line('  rows selected and drawn as selected', await page.evaluate(() => window.selected()), '');
   line('  Ctrl+A to redrawn, script (median)', median(all.map((r) => r.script)), 'ms', `goal: under ${ALL_GOAL} ms`);
+  line('  Ctrl+A to redrawn, script (best)', best(all.map((r) => r.script)));
   line('  Ctrl+A to painted (median)', median(all.map((r) => r.painted)));
 
-  const scroll = (step, frames) => page.evaluate(({ step, frames }) => new Promise((done) => {
-    const s = document.querySelector('.channels .g-scroll');
+  const scroll = (page, step, frames) => page.evaluate(({ step, frames }) => new Promise((done) => {
+    const s = document.querySelector('.g-scroll');
     const costs = [];
     const channel = new MessageChannel();
     let start = 0;
@@ -80,8 +85,15 @@ try {
     line(`${what}: frames over 16 ms`, sorted.filter((c) => c > 16).length, '');
     line(`${what}: row elements drawn at the end`, r.rows, '');
   };
-  report('4,000 channels, top to bottom in 300 frames', await scroll(Math.ceil((4000 * 30) / 300), 400));
-  report('4,000 channels, 240 px a frame', await scroll(240, 600));
+  // The grid alone over as many rows, scrolled the same way at the same time, for comparison.
+  const grid = await browser.newPage({ viewport: { width: 1400, height: 900 } });
+  await grid.goto(`${pathToFileURL(gridFile).href}?rows=4000`);
+  await grid.locator('.g-row').first().waitFor();
+  const fling = Math.ceil((4000 * 30) / 300);
+  report('Channels tab, 4,000 channels, top to bottom in 300 frames', await scroll(page, fling, 400));
+  report('grid alone, 4,000 rows, top to bottom in 300 frames', await scroll(grid, fling, 400));
+  report('Channels tab, 4,000 channels, 240 px a frame', await scroll(page, 240, 600));
+  report('grid alone, 4,000 rows, 240 px a frame', await scroll(grid, 240, 600));
 } finally {
   await browser.close();
 }

@@ -498,6 +498,12 @@ test.describe('the keyboard', () => {
     await page.keyboard.press('Delete');
     await expect(lastToast(page)).toHaveText('Removed 1 channel from Channels.');
     await expect(page.locator('.empty-table')).toBeFocused();
+    // Undo brings the row back, and the focus goes on in the table.
+    await page.keyboard.press('Control+z');
+    await expect(cell(page, 0, C.name)).toHaveText('No name');
+    expect(await focusInTable(page)).toBe(true);
+    await page.keyboard.press('Delete');
+    await expect(page.locator('.empty-table')).toBeFocused();
     await page.keyboard.press('Insert');
     await expect(page.locator('.g-editor input')).toBeFocused();
   });

@@ -85,8 +85,15 @@ export class Channels {
     this.drawnState = st;
     this.drawnProblems = problems();
     if (tableChanged) {
+      const had = this.grid.focused();
       const rowsOnly = !full && !!prev && (['zones', 'roz', 'tgn', 'own', 'rxg'] as const).every((k) => st[k] === prev[k]);
       if (!rowsOnly || !this.redrawChangedRows()) this.grid.refresh();
+      // Rows coming into an empty table, or its last going, hide what had the focus: the table keeps it.
+      if (had && !this.grid.editing()) {
+        const on = document.activeElement;
+        const emptyHad = on instanceof HTMLElement && on.classList.contains('empty-table');
+        if (!this.grid.focused() || emptyHad === this.shown.length > 0) this.focusTable();
+      }
     }
     this.parts.zones(full);
     this.parts.head();

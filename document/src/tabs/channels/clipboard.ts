@@ -33,7 +33,7 @@ export function copyText(st: EditorState, view: View, rows: readonly Row[]): str
 }
 
 /** The two texts are one, line breaks written either way. */
-export const sameText = (a: string, b: string): boolean => a.replace(/\r/g, '') === b.replace(/\r/g, '');
+const sameText = (a: string, b: string): boolean => a.replace(/\r/g, '') === b.replace(/\r/g, '');
 
 /** The channels of pasted text, read by the import preview as a file named "clipboard.csv": none when it holds none. */
 export function readPasted(text: string): Rec[] {

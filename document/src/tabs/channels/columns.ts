@@ -47,7 +47,7 @@ export const COLUMNS: readonly ChannelColumn[] = [
 ];
 
 /** The read-only column of the All view, after Name. */
-export const ZONES_COLUMN: ChannelColumn = { key: 'zones', title: 'Zones', w: 150, type: 'ro', show: SHOW.zones! };
+const ZONES_COLUMN: ChannelColumn = { key: 'zones', title: 'Zones', w: 150, type: 'ro', show: SHOW.zones! };
 
 /** The columns a view shows: the Memories only theirs, All channels its Zones column too. */
 export function columnsFor(view: View): readonly ChannelColumn[] {

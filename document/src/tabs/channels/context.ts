@@ -21,7 +21,7 @@ const byOwn = new WeakMap<readonly Contact[], Map<number, string>>();
 const byList = new WeakMap<readonly RadioIdRow[], Map<number, string>>();
 
 /** The zones that hold each record, worked out once per zone list. */
-export function zonesOfRecs(zones: readonly Zone[]): ReadonlyMap<string, readonly number[]> {
+function zonesOfRecs(zones: readonly Zone[]): ReadonlyMap<string, readonly number[]> {
   let m = byZones.get(zones);
   if (!m) {
     m = new Map();
@@ -38,7 +38,7 @@ export function zonesOfRecs(zones: readonly Zone[]): ReadonlyMap<string, readonl
 }
 
 /** The contacts' callsigns by ID, worked out once per contact list; the first of an ID wins. */
-export function contactNames(own: readonly Contact[]): ReadonlyMap<number, string> {
+function contactNames(own: readonly Contact[]): ReadonlyMap<number, string> {
   let m = byOwn.get(own);
   if (!m) {
     m = new Map();

@@ -112,7 +112,7 @@ export function detailFields(st: EditorState, view: View, rows: readonly Row[]):
 }
 
 const MEM_NOTE = 'Memories: FM only, 136-174 and 400-480 MHz, names up to 11 characters.';
-export const RO_NOTE = 'Read only: one of the radio\'s own zones. Copy channels to a zone of yours to change them.';
+const RO_NOTE = 'Read only: one of the radio\'s own zones. Copy channels to a zone of yours to change them.';
 
 /** A row's note on what its mode needs elsewhere (the identity is on the Settings tab), or none. */
 function modeNote(r: Rec): string | null {

@@ -13,7 +13,7 @@ import { DETAIL_KEYS, type DetailField, detailFields, detailNotes } from './deta
 import { openPicker } from './picker';
 import { rowProblems } from './view';
 
-export const DETAILS_KEY = 'quelta-dm32-channel-manager-details';
+const DETAILS_KEY = 'quelta-dm32-channel-manager-details';
 const MIXED = 'mixed';
 
 function storedOpen(): boolean {

@@ -11,7 +11,7 @@ import { type Change, type EditContext, patchFor } from './patch';
 import type { Row, View } from './view';
 
 export const READ_ONLY = 'This zone is the radio\'s own, read only. Copy its channels to a zone of yours: Copy / move, drag them onto a zone, or Copy as a zone of mine.';
-export const MEM_FM = 'Memories are FM channels.';
+const MEM_FM = 'Memories are FM channels.';
 
 /** What an edit came to: a new state to commit with its label and notes, or a message and no change. */
 export type EditResult =

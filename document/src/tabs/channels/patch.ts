@@ -100,9 +100,6 @@ export const READ: Readonly<Record<string, Read>> = {
   skip: (v) => ({ patch: { skip: flag(v) } }),
 };
 
-/** The fields a value can be typed or chosen for. */
-export const EDITABLE: ReadonlySet<string> = new Set(Object.keys(READ));
-
 /** The change a value makes to record `r` in field `key`; fails with the field's sentence when it is refused. */
 export function patchFor(key: string, value: EditValue, r: Rec, c: EditContext): Change {
   const read = READ[key];

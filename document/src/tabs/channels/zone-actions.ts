@@ -174,16 +174,14 @@ export function copyToMemories(st: EditorState, rows: readonly Row[]): Outcome {
 }
 
 /** How rows dropped on a zone go there: copied, shared or moved, by where they come from and the keys held. */
-export type DropKind = CopyMoveKind;
-
-export function dropKind(view: View, ctrl: boolean, alt: boolean): DropKind {
+export function dropKind(view: View, ctrl: boolean, alt: boolean): CopyMoveKind {
   if (view.kind === 'mem' || view.kind === 'ro' || ctrl) return 'copy';
   if (alt || view.kind === 'all') return 'share';
   return 'move';
 }
 
 /** Rows dragged from the table dropped onto zone `zi`. */
-export function dropRows(st: EditorState, view: View, rows: readonly Row[], zi: number, kind: DropKind): Outcome | null {
+export function dropRows(st: EditorState, view: View, rows: readonly Row[], zi: number, kind: CopyMoveKind): Outcome | null {
   const z = st.zones[zi];
   if (!z || !rows.length) return null;
   const name = zoneWords(st, zi);

@@ -4,7 +4,8 @@ test.describe('the document', () => {
   test('opens from its file address with its title and version', async ({ app }) => {
     await app.open();
     await expect(app.page).toHaveTitle('Quelta Channel Manager: DM-32');
-    await expect(app.page.getByText('1.2.3 beta')).toBeVisible();
+    // The tab row's version; the Radio check tab names it too, hidden until shown.
+    await expect(app.page.getByText('Version 1.2.3 beta', { exact: true })).toBeVisible();
     const head = await app.page.evaluate(() => ({
       lang: document.documentElement.lang,
       charset: document.characterSet,

@@ -9,7 +9,7 @@ interface Ui {
   progressDialog(title: string, steps: string[]): unknown;
   finishDialog(title: string, body: unknown): unknown;
   el(tag: string, attrs?: unknown, ...children: unknown[]): HTMLElement;
-  setPage(name: string, page: { el: HTMLElement; draw(): void }): void;
+  setPage(name: string, page: { el: HTMLElement; update(): void; destroy(): void; soon?: boolean }): void;
 }
 type W = Window & { ui: Ui };
 
@@ -210,6 +210,11 @@ test.describe('what is not built in yet', () => {
       await page.keyboard.press('Escape');
       return text;
     };
+    // The Backup tab is built now: put a page still to come in its place, to see the guide and chip without it.
+    await page.evaluate(() => {
+      const ui = (window as unknown as W).ui;
+      ui.setPage('backup', { el: ui.el('section', {}, 'backup'), update: () => undefined, destroy: () => undefined, soon: true });
+    });
     await chip.hover();
     await expect(chip).toHaveAttribute('title', 'A beta: some parts are not built in yet, and they say so');
     let text = await guide();
@@ -221,7 +226,7 @@ test.describe('what is not built in yet', () => {
     // Once the Backup tab has a page of its own, the guide leads there too.
     await page.evaluate(() => {
       const ui = (window as unknown as W).ui;
-      ui.setPage('backup', { el: ui.el('section', {}, 'backup'), draw: () => undefined });
+      ui.setPage('backup', { el: ui.el('section', {}, 'backup'), update: () => undefined, destroy: () => undefined });
     });
     await page.mouse.move(0, 400);
     await chip.hover();

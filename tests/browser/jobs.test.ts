@@ -126,7 +126,8 @@ test.describe('the radio jobs', () => {
     await expect(finish.locator('.job-ok')).toHaveText('Written and checked. 10 channels in 3 zones.', { timeout: 60_000 });
     await slow(page, 0);
     await expect(finish).toContainText('What the radio had before (zones and channels) is kept on this computer: Undo puts it back, now or later from the Backup tab.');
-    await expect(finish.getByRole('button')).toHaveText(['×', 'Undo this write', 'Close']);
+    // The Backup tab saves a kept backup as a file, so the finish offers it.
+    await expect(finish.getByRole('button')).toHaveText(['×', 'Save that as a file', 'Undo this write', 'Close']);
     await shots(page, 'job-written');
     // Only the zone list's sector and the new records' went to the radio.
     expect((await letters(page)).slice(looked)).toBe(`Y${'H'.repeat(12)}h`);

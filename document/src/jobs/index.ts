@@ -19,3 +19,12 @@ export { runWrite, restoreBackup, putBackBlock, KEEP_FAILED, NOT_KEPT, GONE, NOT
 export { ALREADY, CAN_SHOW, zoneItems, settingsItems, changeBoxes } from './change-list';
 export { withRadioSpans, lookAtRadio, toDo, READ_FIRST } from './look';
 export { CheckFailed, NOT_CONFIRMED, withoutRadioOwn } from './write-steps';
+export { settingsFit, fileLists, fileRestoreJob, radioFacts, TICK_WHAT, NO_CHANNEL_AREA } from './file-restore';
+export type { RadioFacts, Fit, FileLists, RestoreTicks } from './file-restore';
+export { backupRows, listsChoice, backupIntoEditor, openedMessage } from './backup-view';
+export type { Opened } from './backup-view';
+export { trackGpx, trackPoints, trackSegments, TRACK_POINTS } from './track-gpx';
+export type { TrackPoint } from './track-gpx';
+export { radioCheck, reportText, settingsFact, holdsFacts, statusFacts, linkFact, sLevel, STATUS_MODES, CABLE_SETTINGS } from './radio-check';
+export type { Fact, FactLook, CheckResult } from './radio-check';
+export { doBackup, editorLists, editorListsLine, NO_AREA_TO_SEND, BACKUP_KEEP_SAFE } from './backup-job';

@@ -174,10 +174,10 @@ function failed(run: Run, part: WritePart, e: unknown, done: readonly string[], 
 /**
  * The block a put-back writes: the kept one with the radio's own private bytes,
  * PIN and Cable rows, and the bytes the radio fills in itself, so a backup of
- * one radio put on another leaves that radio's own.
+ * one radio put on another leaves that radio's own (and with `keepIdent` its identity).
  */
-export function putBackBlock(radioBlock: Uint8Array, kept: Uint8Array, ver: string): Uint8Array {
-  const out = restoreBlock(radioBlock, kept, ver);
+export function putBackBlock(radioBlock: Uint8Array, kept: Uint8Array, ver: string, keepIdent?: boolean): Uint8Array {
+  const out = restoreBlock(radioBlock, kept, ver, keepIdent);
   out.set(radioBlock.subarray(RADIO_OWN[0], RADIO_OWN[1]), RADIO_OWN[0]);
   return out;
 }

@@ -327,6 +327,29 @@ test.describe('the zone list', () => {
     await expect(lastToast(page)).toHaveText('Copied 1 channel to Memories.');
   });
 
+  test('the header\'s name box renames the zone on view; the picker\'s "New zone..." makes a zone and shares into it', async ({ app }) => {
+    await app.open();
+    const page = app.page;
+    await loadDemo(page);
+    const box = page.getByRole('textbox', { name: 'Zone name' });
+    await box.fill(' Home calling ');
+    await page.keyboard.press('Enter');
+    expect(await focusInTable(page)).toBe(true);
+    expect((await zoneNames(page))[0]).toBe('Home calling');
+    await expect(page.getByRole('button', { name: 'Undo', exact: true }).first()).toHaveAttribute('title', 'Undo Rename zone (Ctrl+Z)');
+    await box.fill('Nope');
+    await page.keyboard.press('Escape');
+    await expect(box).toHaveValue('Home calling');
+    await cell(page, 1, C.name).click();
+    await page.locator('.details .chip-btn.add').click();
+    await expect(page.locator('.dlg-title')).toHaveText('Also put 1 channel in');
+    await page.locator('.picker-zone.new').click();
+    await expect(lastToast(page)).toHaveText('Shared 1 channel with New zone.');
+    expect(await zoneNames(page)).toEqual(['Home calling', 'GMRS', 'DMR', 'Digital', 'Listen', 'New zone']);
+    await expect(page.locator('.details .chip-btn')).toHaveText(['Home calling', 'New zone', '+ zone']);
+    expect(await focusInTable(page)).toBe(true);
+  });
+
   test('a radio zone is read only; "Copy as a zone of mine" makes a zone of copies with names cut to 14', async ({ app }) => {
     await app.openPage('channels');
     const page = app.page;

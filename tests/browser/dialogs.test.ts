@@ -89,7 +89,7 @@ test.describe('dialogs', () => {
     });
     await page.getByRole('button', { name: 'Check' }).click();
     await expect(page.locator('.toast.bad', { hasText: 'That name is taken.' })).toBeVisible();
-    await page.getByRole('button', { name: 'Import' }).click();
+    await box(page).getByRole('button', { name: 'Import', exact: true }).click();
     await expect(page.locator('.toast.bad', { hasText: 'The file could not be read.' })).toBeVisible();
     await expect(box(page)).toBeVisible();
   });

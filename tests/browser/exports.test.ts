@@ -38,6 +38,7 @@ test.describe('File > Export', () => {
   });
 
   test('saves every channel once as CHIRP CSV, also for "this zone" with no zone on show', async ({ app }) => {
+    await app.page.locator('.fixed', { hasText: 'All channels' }).click();
     const all = await saved(app.page, 'Export CHIRP CSV: all channels');
     expect(all.name).toMatch(new RegExp(`^quelta-dm32-chirp-${DATE}\\.csv$`));
     const lines = all.text.split('\r\n');
@@ -48,6 +49,7 @@ test.describe('File > Export', () => {
   });
 
   test('asks for a zone when none is on show', async ({ app }) => {
+    await app.page.locator('.fixed', { hasText: 'All channels' }).click();
     await choose(app.page, 'Export Quelta CSV: this zone');
     await expect(app.page.locator('.toast.bad .toast-text').last()).toHaveText('Pick a zone first.');
   });
@@ -68,6 +70,17 @@ test.describe('File > Export', () => {
     await choose(app.page, 'Export your contacts (CSV)');
     await expect(app.page.locator('.toast.bad .toast-text').last()).toHaveText('No contacts of your own yet.');
   });
+});
+
+test('exports the zone the Channels tab shows', async ({ app }) => {
+  await app.open();
+  const page = app.page;
+  await choose(page, 'Load the demo channels');
+  await page.locator('.zone', { hasText: 'Listen' }).click();
+  const quelta = await saved(page, 'Export Quelta CSV: this zone');
+  expect(quelta.name).toBe('Listen.csv');
+  await page.locator('.fixed', { hasText: 'Memories' }).click();
+  expect((await saved(page, 'Export Quelta CSV: this zone')).name).toBe('memories.csv');
 });
 
 test('exports the zone or the Memories on show', async ({ app }) => {

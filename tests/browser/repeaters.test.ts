@@ -125,6 +125,7 @@ test.describe('the Repeaters tab', () => {
     await expect(info(page)).toContainText('5 of 6,016, 1 shown, 1 error');
     await expect(info(page)).toHaveClass(/bad/);
     await page.getByRole('tab', { name: 'Channels' }).click();
+    await page.locator('.problems-btn').click();
     await page.locator('.problem', { hasText: 'Repeater output frequency outside 16-1300 MHz.' }).click();
     await expect(page.locator('.page[data-tab="repeaters"]').getByLabel('Search')).toHaveValue('');
     const cur = page.locator('.page[data-tab="repeaters"] .g-cell.cur');

@@ -27,8 +27,8 @@ test.describe('start-up', () => {
     await expect(page).toHaveTitle('Quelta Channel Manager: DM-32');
     await expect(page.getByRole('tab', { name: 'Channels' })).toHaveAttribute('aria-selected', 'true');
     expect(await zoneNames(page)).toEqual(['Channels']);
-    await expect(page.locator('.work-sub')).toHaveText('1 zone, 0 channels, 0 memories');
-    await expect(page.getByText('No problems.')).toBeVisible();
+    await expect(page.locator('.work-sub')).toHaveText('0 channels');
+    await expect(page.locator('.problems-btn')).toHaveText('No problems');
     await expect(page.getByRole('button', { name: 'Undo' }).first()).toBeDisabled();
     expect(await toasts(page).count()).toBe(0);
     expect(await page.evaluate((k) => localStorage.getItem(k), KEY)).toBeNull();
@@ -42,7 +42,9 @@ test.describe('start-up', () => {
     await page.reload();
     await expect(lastToast(page)).toHaveText(BACK);
     expect(await zoneNames(page)).toEqual(['Calling', 'GMRS', 'DMR', 'Digital', 'Listen']);
-    await expect(page.locator('.work-sub')).toHaveText('5 zones, 41 channels, 3 memories');
+    // Channels, zone entries and zones, and the Memories.
+    await expect(page.locator('.meter-count')).toHaveText(['41 / 4,000', '42 / 4,096', '5 / 128']);
+    await expect(page.locator('.fixed', { hasText: 'Memories' }).locator('.fixed-count')).toHaveText('3 / 64');
     // The history starts afresh: nothing to undo after a restore.
     await expect(page.getByRole('button', { name: 'Undo' }).first()).toBeDisabled();
   });
@@ -350,6 +352,7 @@ test.describe('outside text', () => {
     await expect(lastToast(page)).toHaveText(BACK);
     expect(await zoneNames(page)).toEqual(['<b>Z</b><i>']);
     expect(await page.locator('.zones b, .zones i, .pages img').count()).toBe(0);
+    await page.locator('.problems-btn').click();
     const sat = page.locator('.problem', { hasText: '<b>SAT</b>: no orbit data yet (import a TLE file).' });
     await expect(sat).toBeVisible();
     await expect(page.locator('.problem', { hasText: 'No RX frequency.' }).first()).toBeVisible();

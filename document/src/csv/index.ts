@@ -4,7 +4,7 @@ export type { CsvRecord, CsvTable } from './records';
 export { finish } from './steps';
 export { norm, colMap } from './columns';
 export type { ColSpec, ColMap } from './columns';
-export { csvField, csvText } from './write';
+export { csvField, csvText, tsvField, tsvText } from './write';
 export { exportQuelta, exportMemQuelta, queltaLine, QUELTA_HEADER, MEM_HEADER } from './export-quelta';
 export { exportChirp, chirpLine, CHIRP_HEADER } from './export-chirp';
 export { exportTgn } from './export-tgn';

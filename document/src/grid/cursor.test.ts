@@ -1,5 +1,5 @@
 import { describe, it, expect } from 'vitest';
-import { type Cursor, clampTo, editRows, keyMove, moved, selectedRows } from './cursor';
+import { type Cursor, type KeyPress, clampTo, editRows, keyMove, moved, selectedRows, typesChar } from './cursor';
 
 const at = (row: number, col: number, sel: number[] = [row], anchor = row): Cursor => ({ row, col, sel: new Set(sel), anchor });
 const show = (c: Cursor | null): string =>
@@ -87,4 +87,25 @@ describe('after the rows are fetched again', () => {
   it('goes to row 0 in an empty table', () => {
     expect(show(clampTo(at(3, 2), 0, 6))).toBe('r0 c2 [] a0');
   });
+});
+
+describe('a key press types a character', () => {
+  const key = (k: string, mods = '', altGraph = false): KeyPress => ({
+    key: k, ctrlKey: mods.includes('c'), metaKey: mods.includes('m'), altKey: mods.includes('a'),
+    getModifierState: (m) => m === 'AltGraph' && altGraph,
+  });
+  const cases: [what: string, press: KeyPress, types: boolean][] = [
+    ['a letter', key('w'), true],
+    ['the euro sign', key('\u20ac'), true],
+    ['"@" with AltGr, reported as AltGraph', key('@', '', true), true],
+    ['"@" with AltGr, arriving as Ctrl and Alt (Windows)', key('@', 'ca'), true],
+    ['"{" with AltGr reported as AltGraph on top of Ctrl and Alt', key('{', 'ca', true), true],
+    ['Ctrl with a letter: a shortcut', key('d', 'c'), false],
+    ['Alt with a letter: a shortcut', key('d', 'a'), false],
+    ['Command with a letter: a shortcut', key('c', 'm'), false],
+    ['Command and Alt with a letter: a shortcut', key('c', 'ma'), false],
+    ['a named key', key('Enter'), false],
+    ['F2', key('F2'), false],
+  ];
+  it.each(cases)('%s', (_, press, types) => expect(typesChar(press)).toBe(types));
 });

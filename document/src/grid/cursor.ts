@@ -93,3 +93,25 @@ export function keyMove(key: string, shift: boolean, ctrl: boolean, c: Cursor, n
     default: return null;
   }
 }
+
+/** What a key press tells of its modifiers, as a keyboard event has them. */
+export interface KeyPress {
+  readonly key: string;
+  readonly ctrlKey: boolean;
+  readonly metaKey: boolean;
+  readonly altKey: boolean;
+  getModifierState?(key: string): boolean;
+}
+
+/**
+ * Whether a key press types a character. On Windows AltGr arrives as Ctrl and
+ * Alt together, so a character typed with it ("@", "{", the euro sign on many
+ * European keyboards) is typing too; Ctrl or Alt alone with a character is a
+ * shortcut.
+ */
+export function typesChar(e: KeyPress): boolean {
+  if ([...e.key].length !== 1) return false;
+  if (e.getModifierState?.('AltGraph')) return true;
+  const ctrl = e.ctrlKey || e.metaKey;
+  return ctrl === e.altKey && (!ctrl || e.ctrlKey);
+}

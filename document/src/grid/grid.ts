@@ -3,7 +3,7 @@
 // that hundreds of thousands of rows scroll at full speed.
 import type { Cell, CellEditor, Column, EditValue, GridOwner } from './types';
 import { ROW_H, colLefts, colScroll, mostlyNew, pageRows, pinOffsets, rowScroll, rowWindow } from './geometry';
-import { type Cursor, clampTo, editRows, keyMove, moved, selectedRows } from './cursor';
+import { type Cursor, clampTo, editRows, keyMove, moved, selectedRows, typesChar } from './cursor';
 import { type Overlay, listBox, textBox } from './editor';
 
 /** The open edit: its editor, the rows it applies to, its column and the cell it was opened on. */
@@ -441,7 +441,10 @@ export class Grid<R> {
       this.scroller.hidden = empty;
     }
     if (empty) {
-      this.emptyBox.replaceChildren(...(this.owner.empty ? [this.owner.empty()] : []));
+      // The same content stays in place, so what has the focus in it keeps it.
+      const content = this.owner.empty?.();
+      if (!content) this.emptyBox.replaceChildren();
+      else if (this.emptyBox.firstChild !== content || this.emptyBox.childNodes.length > 1) this.emptyBox.replaceChildren(content);
       this.pool.push(...this.drawn);
       this.body.replaceChildren();
       this.drawn = [];
@@ -658,9 +661,17 @@ export class Grid<R> {
     s.addEventListener('mousedown', (e) => this.onPress(e));
     s.addEventListener('dblclick', (e) => this.onDouble(e));
     s.addEventListener('dragstart', (e) => this.onDrag(e));
-    this.el.addEventListener('focusin', () => this.el.classList.add('focus'));
+    // The look of a focused grid changes only when the focus really leaves it: an editor
+    // closing hands the focus back at once, and each change of the class costs every
+    // cell's style.
+    this.el.addEventListener('focusin', () => {
+      if (!this.el.classList.contains('focus')) this.el.classList.add('focus');
+    });
     this.el.addEventListener('focusout', (e) => {
-      if (!(e.relatedTarget instanceof Node && this.el.contains(e.relatedTarget))) this.el.classList.remove('focus');
+      if (e.relatedTarget instanceof Node && this.el.contains(e.relatedTarget)) return;
+      queueMicrotask(() => {
+        if (!this.el.contains(this.doc.activeElement)) this.el.classList.remove('focus');
+      });
     });
   }
 
@@ -705,7 +716,7 @@ export class Grid<R> {
         handled();
         this.edit('', true);
       }
-    } else if (e.key.length === 1 && !ctrl && !e.altKey) {
+    } else if (typesChar(e)) {
       if (col.type === 'check') return;
       handled();
       this.edit(e.key, true);

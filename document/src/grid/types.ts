@@ -84,7 +84,7 @@ export interface GridOwner<R> {
   onSort?(col: Column): void;
   /** Rows are being dragged: the selected rows in ascending order; without it rows can't be dragged. */
   onDragStart?(rows: readonly number[], e: DragEvent): void;
-  /** What shows in place of the table when there are no rows. */
+  /** What shows in place of the table when there are no rows; the very node it showed last stays in place. */
   empty?(): Node;
   /** A look for a whole row. */
   rowCls?(row: R, index: number): string | undefined;

@@ -88,10 +88,14 @@ export function sameRec(a: Rec, b: Rec): boolean {
   if (a === b) return true;
   const ka = a as unknown as Record<string, unknown>;
   const kb = b as unknown as Record<string, unknown>;
-  for (const k of new Set([...Object.keys(ka), ...Object.keys(kb)])) {
-    if (k === 'x') {
-      if (!sameBits(a.x, b.x)) return false;
-    } else if (ka[k] !== kb[k]) return false;
+  // No set of the keys is made: this runs for every record a change of thousands touches.
+  for (const k in ka) {
+    if (!Object.hasOwn(ka, k)) continue;
+    if (k === 'x' ? !sameBits(a.x, b.x) : ka[k] !== kb[k]) return false;
+  }
+  for (const k in kb) {
+    if (!Object.hasOwn(kb, k) || Object.hasOwn(ka, k)) continue;
+    if (k === 'x' ? !sameBits(a.x, b.x) : kb[k] !== undefined) return false;
   }
   return true;
 }

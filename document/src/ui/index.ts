@@ -32,6 +32,8 @@ export { historyButtons } from './history-buttons';
 export { useAutoOffset } from './auto-offset';
 export { showGuide } from './guide';
 export { columnsDialog } from './column-dialog';
+export { menu, RULE, closeMenus, onMenusClose } from './menu';
+export type { MenuEntry, MenuItem } from './menu';
 export type { MatchFile, MatchRead, MatchOptions } from './column-dialog';
 export { positionBox, readPosition, POSITION_RANGE } from './position-box';
 export type { PositionBox, PositionRead } from './position-box';

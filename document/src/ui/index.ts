@@ -44,3 +44,5 @@ export { keepBefore } from './keep-before';
 export type { KeepKind } from './keep-before';
 export { useOnShow, zoneOnShow } from './exports';
 export type { OnShow } from './exports';
+export { listProblems } from './list-problems';
+export type { ListProblems } from './list-problems';

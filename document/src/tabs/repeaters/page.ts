@@ -7,7 +7,7 @@ import { decodeText, isWorkbook, xlsxToCsv } from '../../csv';
 import type { Problem } from '../../state';
 import {
   type Page, changed, commandTip, commit, cur, dialog, download, el, fill, grouped, has, onProvide,
-  positionBox, problems, removals, run, stamp, toast, toneList, undoAction,
+  positionBox, listProblems, removals, run, stamp, toast, toneList, undoAction,
 } from '../../ui';
 import { type RptFilter, type RptRow, type RptSortKey, NO_FILTER, bandsIn, rptRows, sortRpt } from './rows';
 import { type RptField, editRpts, rptEditText } from './edit';
@@ -32,7 +32,6 @@ export const RPT_COLS: readonly Column[] = [
 ];
 
 const HINTS: Readonly<Record<string, string>> = { rx: '146.940', tx: '-0.6', tone: '88.5', lat: '40.7128', lon: '-74.0060' };
-const NONE: readonly Problem[] = [];
 
 const kmText = (d: number): string => (Number.isNaN(d) ? '' : d < 100 ? d.toFixed(1) : String(Math.round(d)));
 
@@ -47,10 +46,7 @@ export function repeatersPage(): Page {
   let filter: RptFilter = NO_FILTER;
   let lastSort: { key: string; desc: boolean } | null = null;
   let st: EditorState = cur();
-  let byRpt = new Map<number, Problem[]>();
-  let seenProblems: readonly Problem[] | null = null;
-  let errors = 0;
-  let ownProblems: readonly Problem[] = [];
+  const listed = listProblems('rpt', (p) => p.rpt);
 
   const pos = positionBox(own);
   const search = el('input', { class: 'inp', type: 'search', placeholder: 'Search', 'aria-label': 'Search', oninput: () => setFilter({ q: search.value }) });
@@ -104,7 +100,7 @@ export function repeatersPage(): Page {
   }, RPT_COLS);
 
   function problemsOf(i: number): readonly Problem[] {
-    return byRpt.get(i) ?? NONE;
+    return listed.of(i);
   }
 
   function fieldLook(row: RptRow, key: string): { cls?: string; tip?: string } {
@@ -291,34 +287,14 @@ export function repeatersPage(): Page {
     }] : buttons, { wide: true });
   }
 
-  /** Indexes the repeater problems; false when they are the very ones indexed before. */
-  function problemsIndex(): boolean {
-    const list = problems();
-    if (list === seenProblems) return false;
-    seenProblems = list;
-    const mine = list.filter((p) => p.part === 'rpt');
-    if (mine.length === ownProblems.length && mine.every((p, k) => p === ownProblems[k])) return false;
-    ownProblems = mine;
-    byRpt = new Map();
-    errors = 0;
-    for (const p of mine) {
-      if (p.rpt === undefined) continue;
-      if (p.level === 'error') errors++;
-      if (p.rpt < 0) continue;
-      const at = byRpt.get(p.rpt);
-      if (at) at.push(p);
-      else byRpt.set(p.rpt, [p]);
-    }
-    return true;
-  }
 
   function drawInfo(): void {
     const shown = grid.rows.length;
     let s = `${grouped(st.rpt.length)} of ${grouped(RMAX)}`;
     if (shown !== st.rpt.length) s += `, ${grouped(shown)} shown`;
-    if (errors) s += `, ${errors === 1 ? '1 error' : `${grouped(errors)} errors`}`;
+    if (listed.errors()) s += `, ${listed.errors() === 1 ? '1 error' : `${grouped(listed.errors())} errors`}`;
     info.textContent = s;
-    info.classList.toggle('bad', errors > 0);
+    info.classList.toggle('bad', listed.errors() > 0);
   }
 
   function drawBands(): void {
@@ -384,7 +360,7 @@ export function repeatersPage(): Page {
     el: page,
     update(next, prev) {
       st = next;
-      const marks = problemsIndex();
+      const marks = listed.refresh();
       if (!marks && !changed(next, prev, 'rpt', 'where')) return;
       if (changed(next, prev, 'where')) {
         pos.update(next);

@@ -6,7 +6,7 @@ import { SAT, tleEpoch, type FoundTle } from '../../sat';
 import { decodeText } from '../../csv';
 import type { Problem } from '../../state';
 import {
-  type Page, card, changed, commandTip, commit, cur, dialog, el, fill, has, onProvide, positionBox, problems, removals, run, toast, undoAction,
+  type Page, card, changed, commandTip, commit, cur, dialog, el, fill, has, onProvide, positionBox, listProblems, removals, run, toast, undoAction,
 } from '../../ui';
 import { type SatPass, ageOf, compass, passCache, passText } from './passes';
 import { type SatField, editSats } from './edit';
@@ -27,7 +27,6 @@ export const SAT_COLS: readonly Column[] = [
 ];
 
 const HINTS: Readonly<Record<string, string>> = { down: '145.800', up: 'blank: listen only', tone: '67.0' };
-const NONE: readonly Problem[] = [];
 const ELEMENT_FIELDS = new Set(['l1', 'l2', 'age', 'tle', 'elements']);
 
 interface SatRow {
@@ -39,10 +38,7 @@ interface SatRow {
 export function satellitesPage(): Page {
   const own = removals();
   let st: EditorState = cur();
-  let bySat = new Map<number, Problem[]>();
-  let seenProblems: readonly Problem[] | null = null;
-  let errors = 0;
-  let ownProblems: readonly Problem[] = [];
+  const listed = listProblems('sat', (p) => p.sat);
   let list: readonly SatPass[] = [];
   const passesFor = passCache();
 
@@ -82,7 +78,7 @@ export function satellitesPage(): Page {
       el('p', {}, 'The radio then keeps its own built-in list. Open an element file (TLE), paste elements, or add the usual FM satellites.')),
   }, SAT_COLS);
 
-  const problemsOf = (i: number): readonly Problem[] => bySat.get(i) ?? NONE;
+  const problemsOf = (i: number): readonly Problem[] => listed.of(i);
 
   function look(i: number, keys: (k: string | undefined) => boolean): { cls?: string; tip?: string } {
     const ps = problemsOf(i).filter((p) => keys(p.field));
@@ -220,26 +216,6 @@ export function satellitesPage(): Page {
       [{ label: 'Cancel', look: 'ghost' }, { label: 'Clear it', look: 'danger', action: () => void run('satClear') }]);
   }
 
-  /** Indexes the satellite problems; false when they are the very ones indexed before. */
-  function problemsIndex(): boolean {
-    const all = problems();
-    if (all === seenProblems) return false;
-    seenProblems = all;
-    const mine = all.filter((p) => p.part === 'sat');
-    if (mine.length === ownProblems.length && mine.every((p, k) => p === ownProblems[k])) return false;
-    ownProblems = mine;
-    bySat = new Map();
-    errors = 0;
-    for (const p of mine) {
-      if (p.sat === undefined) continue;
-      if (p.level === 'error') errors++;
-      if (p.sat < 0) continue;
-      const at = bySat.get(p.sat);
-      if (at) at.push(p);
-      else bySat.set(p.sat, [p]);
-    }
-    return true;
-  }
 
   function drawPasses(): void {
     passNote.textContent = st.where ? 'next 24 hours, above 10°, your local time; the radio works them out itself from the same elements' : '';
@@ -254,8 +230,8 @@ export function satellitesPage(): Page {
   }
 
   function drawInfo(): void {
-    info.textContent = `${st.sats.length} of ${SAT.MAXSATS}` + (errors ? `, ${errors === 1 ? '1 error' : `${errors} errors`}` : '');
-    info.classList.toggle('bad', errors > 0);
+    info.textContent = `${st.sats.length} of ${SAT.MAXSATS}` + (listed.errors() ? `, ${listed.errors() === 1 ? '1 error' : `${listed.errors()} errors`}` : '');
+    info.classList.toggle('bad', listed.errors() > 0);
   }
 
   const removeBtn = btn('\u2212', remove, 'Remove (Delete)');
@@ -280,7 +256,7 @@ export function satellitesPage(): Page {
     el: page,
     update(next, prev) {
       st = next;
-      const marks = problemsIndex();
+      const marks = listed.refresh();
       const was = list;
       list = passesFor(st.sats, st.where, Date.now());
       if (!marks && list === was && !changed(next, prev, 'sats', 'where')) return;
